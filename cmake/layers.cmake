@@ -1,0 +1,26 @@
+# add_layer(NAME FOLDERS ... USES ...) makes a library of every source in the folders.
+#
+# A layer's include path holds links to its own folders only, so including a header of a higher layer fails.
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
+    set(includes ${PROJECT_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${includes})
+    file(CONFIGURE OUTPUT ${includes}.cpp CONTENT "")
+    add_library(${name} STATIC ${includes}.cpp)
+    foreach(folder ${LAYER_FOLDERS})
+        get_filename_component(link ${folder} NAME)
+        if(NOT IS_SYMLINK ${includes}/${link})
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${includes}/${link} SYMBOLIC)
+        endif()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+        target_sources(${name} PRIVATE ${sources})
+    endforeach()
+    target_include_directories(${name} PUBLIC ${includes})
+    target_link_libraries(${name} PUBLIC ${LAYER_USES})
+endfunction()
+
+function(add_program name main layer)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${layer})
+endfunction()
