@@ -1,8 +1,6 @@
 // Mutates the missions' save file and keeps every variant that takes a new path through the reader. Any input must
 // give a StreamError, or records that survive being written and read again.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -13,6 +11,7 @@
 #include <random>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/storage/record_mapping.h"
 #include "progression/missions/mission_records.h"

@@ -40,7 +40,8 @@ std::span<const StreamValue> GraphWalk::ArrayItems(const StreamValue& array, con
     return Fetch(array, StreamRecord::Kind::Array, &item).values;
 }
 
-std::span<const StreamValue> GraphWalk::ListItems(const StreamValue& list, const StreamClass& type, const StreamClass& item) {
+std::span<const StreamValue> GraphWalk::ListItems(const StreamValue& list, const StreamClass& type,
+                                                  const StreamClass& item) {
     if (IsNull(list)) return {};
     const auto members = Members(list, type);
     const auto room = ArrayItems(members[0], item);
@@ -51,7 +52,8 @@ std::span<const StreamValue> GraphWalk::ListItems(const StreamValue& list, const
     return room.first(size);
 }
 
-const StreamRecord& GraphWalk::Fetch(const StreamValue& reference, StreamRecord::Kind kind, const StreamClass* type) {
+const StreamRecord& GraphWalk::Fetch(const StreamValue& reference, StreamRecord::Kind kind,
+                                     const StreamClass* type) {
     const auto found = _graph.records.find(As<RecordId>(reference));
     if (found == _graph.records.end()) throw StreamError("A stored reference leads nowhere");
     const StreamRecord& record = found->second;

@@ -87,7 +87,8 @@ public:
     // A null string, array or list reads as an empty one.
     std::string Text(const StreamValue& string);
     std::span<const StreamValue> ArrayItems(const StreamValue& array, const StreamClass& item);
-    std::span<const StreamValue> ListItems(const StreamValue& list, const StreamClass& type, const StreamClass& item);
+    std::span<const StreamValue> ListItems(const StreamValue& list, const StreamClass& type,
+                                           const StreamClass& item);
 
 private:
     const StreamRecord& Fetch(const StreamValue& reference, StreamRecord::Kind kind, const StreamClass* type);

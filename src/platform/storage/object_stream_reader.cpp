@@ -169,13 +169,15 @@ private:
             return found->second;
         }
         Layout layout = MemberNames(KnownClass(Text()));
-        if (record == RecordType::ClassWithMembersAndTypes || record == RecordType::SystemClassWithMembersAndTypes) {
+        if (record == RecordType::ClassWithMembersAndTypes ||
+            record == RecordType::SystemClassWithMembersAndTypes) {
             const std::string_view types = Take(layout.slots.size());
             for (std::size_t i = 0; i < types.size(); ++i) {
                 layout.slots[i].bare = AdditionalInfo(static_cast<BinaryType>(types[i])).bare;
             }
         }
-        const bool hasLibrary = record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes;
+        const bool hasLibrary =
+            record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes;
         CheckLibrary(*layout.type, hasLibrary ? Library() : "");
         return _layouts.emplace(id, std::move(layout)).first->second;
     }
@@ -192,7 +194,8 @@ private:
     }
 
     StreamRecord Array(int depth) {
-        Require(Get<BinaryArrayType>() == BinaryArrayType::Single && Get<std::int32_t>() == 1, "an unexpected array shape");
+        Require(Get<BinaryArrayType>() == BinaryArrayType::Single && Get<std::int32_t>() == 1,
+                "an unexpected array shape");
         // A run of nulls takes no room in the stream, so all arrays draw on one allowance.
         const std::size_t length = Count(_itemsLeft);
         _itemsLeft -= length;

@@ -78,7 +78,8 @@ private:
     void ArrayHead(std::int32_t id, const StreamType& item, std::size_t length) {
         constexpr std::int32_t kRank = 1;
         DeclareLibrary(item);
-        Put(RecordType::BinaryArray, id, BinaryArrayType::Single, kRank, static_cast<std::int32_t>(length), BinaryTypeOf(item));
+        Put(RecordType::BinaryArray, id, BinaryArrayType::Single, kRank, static_cast<std::int32_t>(length),
+            BinaryTypeOf(item));
         AdditionalInfo(item);
     }
 

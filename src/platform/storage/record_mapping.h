@@ -21,7 +21,9 @@ public:
     };
 
     RecordMapping(std::string name, std::string library, std::vector<Field> fields)
-        : _class{{.name = std::move(name), .library = std::move(library)}}, _listClass(ListClass(_class.type)), _fields(std::move(fields)) {
+        : _class{{.name = std::move(name), .library = std::move(library)}},
+          _listClass(ListClass(_class.type)),
+          _fields(std::move(fields)) {
         for (const Field& field : _fields) {
             _class.members.push_back(field.member);
             _classes.insert(_classes.end(), field.classes.begin(), field.classes.end());
@@ -45,8 +47,12 @@ public:
 
     // The kinds of member.
     static Field Member(std::string name, bool Record::*field) { return Primitive(name, Kind::Boolean, field); }
-    static Field Member(std::string name, std::int32_t Record::*field) { return Primitive(name, Kind::Int32, field); }
-    static Field Member(std::string name, std::int64_t Record::*field) { return Primitive(name, Kind::Int64, field); }
+    static Field Member(std::string name, std::int32_t Record::*field) {
+        return Primitive(name, Kind::Int32, field);
+    }
+    static Field Member(std::string name, std::int64_t Record::*field) {
+        return Primitive(name, Kind::Int64, field);
+    }
 
     static Field Member(std::string name, std::string Record::*field) {
         return {{std::move(name), {Kind::String}},
@@ -57,23 +63,25 @@ public:
     template <class Item>
     static Field Array(std::string name, std::vector<Item> Record::*field) {
         const RecordMapping<Item>& item = Item::Mapping();
-        return {{std::move(name), item._class.type.Array()},
-                [field, &item](ObjectGraph& graph, const Record& from) { return item.StoreArray(graph, from.*field); },
-                [field, &item](GraphWalk& walk, const StreamValue& value, Record& to) {
-                    to.*field = item.LoadAll(walk, walk.ArrayItems(value, item._class));
-                },
-                item._classes};
+        return {
+            {std::move(name), item._class.type.Array()},
+            [field, &item](ObjectGraph& graph, const Record& from) { return item.StoreArray(graph, from.*field); },
+            [field, &item](GraphWalk& walk, const StreamValue& value, Record& to) {
+                to.*field = item.LoadAll(walk, walk.ArrayItems(value, item._class));
+            },
+            item._classes};
     }
 
     template <class Item>
     static Field List(std::string name, std::vector<Item> Record::*field) {
         const RecordMapping<Item>& item = Item::Mapping();
-        return {{std::move(name), item._listClass.type},
-                [field, &item](ObjectGraph& graph, const Record& from) { return item.StoreList(graph, from.*field); },
-                [field, &item](GraphWalk& walk, const StreamValue& value, Record& to) {
-                    to.*field = item.LoadAll(walk, walk.ListItems(value, item._listClass, item._class));
-                },
-                item._classes};
+        return {
+            {std::move(name), item._listClass.type},
+            [field, &item](ObjectGraph& graph, const Record& from) { return item.StoreList(graph, from.*field); },
+            [field, &item](GraphWalk& walk, const StreamValue& value, Record& to) {
+                to.*field = item.LoadAll(walk, walk.ListItems(value, item._listClass, item._class));
+            },
+            item._classes};
     }
 
 private:

@@ -13,10 +13,10 @@ class RecordMapping;
 /// One goal.
 struct Mission {
     std::string currentMissionName;  // its label in analytics
-    std::int32_t currencyId = 0;  // the event it counts, and the index of its task text
+    std::int32_t currencyId = 0;     // the event it counts, and the index of its task text
     std::int32_t finishValue = 0;
     std::int32_t currentValue = 0;
-    std::int32_t productId = 0;  // the prize
+    std::int32_t productId = 0;    // the prize
     std::int32_t rewardCount = 0;  // crystals, if they are the prize
     bool isTaken = false;
     bool isComplete = false;
@@ -29,10 +29,10 @@ struct Mission {
 /// One day's goals, and the grand prize for collecting all their prizes.
 struct MissionsForDay {
     std::string currentMissionName;
-    std::int64_t dateStart = 0;  // see Calendar::ToBinary
+    std::int64_t dateStart = 0;            // see Calendar::ToBinary
     std::int32_t umberAwardsReceived = 0;  // mission prizes collected
-    bool firstShow = false;  // the display rule's passing flag
-    bool firstShowing = false;  // the screen has been started on this day
+    bool firstShow = false;                // the display rule's passing flag
+    bool firstShowing = false;             // the screen has been started on this day
     std::vector<Mission> missionsList;
     std::int32_t productId = 0;
     bool isTaken = false;
