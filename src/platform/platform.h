@@ -6,6 +6,7 @@
 
 namespace bv {
 
+/// Once the platform has started, `Use<PlatformOptions>()` gives them.
 struct PlatformOptions {
     std::filesystem::path dataDirectory;  // empty: the user's usual one
     std::string language;                 // empty: from the locale

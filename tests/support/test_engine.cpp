@@ -9,10 +9,7 @@
 namespace bv {
 
 TestEngine::TestEngine() {
-    Log::SetSink([this](Log::Level level, std::string_view message) {
-        if (level == Log::Level::Error) _errors.emplace_back(message);
-        if (level == Log::Level::Warning) _warnings.emplace_back(message);
-    });
+    Log::SetSink([this](Log::Level level, std::string_view message) { Record(level, message); });
     Use<Scenes>().Define("Empty", [](Scene&) {});
     Use<Scenes>().Load("Empty");
     Tick();
@@ -22,6 +19,11 @@ TestEngine::~TestEngine() {
     Use<Scenes>().UnloadAll();
     Log::SetSink(nullptr);
     EXPECT_THAT(_errors, testing::IsEmpty());
+}
+
+void TestEngine::Record(Log::Level level, std::string_view message) {
+    if (level == Log::Level::Error) _errors.emplace_back(message);
+    if (level == Log::Level::Warning) _warnings.emplace_back(message);
 }
 
 Object& TestEngine::AddRoot(std::string name, const Vec3& position) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 
@@ -20,6 +21,9 @@ public:
 
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
+protected:
+    void Record(Log::Level level, std::string_view message);
 
 private:
     std::vector<std::string> _errors, _warnings;

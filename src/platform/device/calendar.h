@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/locator.h"
+
 namespace bv {
 
 /// A reading of the wall clock, in the local time zone.

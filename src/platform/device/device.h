@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/locator.h"
 #include "engine/core/math.h"
 
 namespace bv {

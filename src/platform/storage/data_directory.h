@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/locator.h"
 #include "platform/storage/files.h"
 
 namespace bv {

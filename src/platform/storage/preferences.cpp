@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <future>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,73 @@
+#include "content/scenes/services.h"
+
+#include "engine/core/locator.h"
+#include "engine/scene/scenes.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
+#include "screens/state/base_game_wrapper.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/interstitial_skip.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_start_up.h"
+#include "services/config/build_manifest.h"
+#include "services/config/remote_config.h"
+
+namespace bv {
+namespace {
+
+constexpr double kConfigExpiryMinutes = 60;
+
+// The local services want no secret, so the application's identifier stands in every key's place.
+
+void BuildAnalytics(Object& object) {
+    object.SetTag("AnalyticsManager");
+    auto& settings = object.Add<AnalyticsInitialize>();
+    settings.enableLogs = IsDebugBuild();
+    settings.productAnalyticsKey = Device::ApplicationIdentifier();
+    object.Add<ServiceAvailabilityComponent>();
+    object.Add<AnalyticsManager>();
+    auto& attribution = object.Add<AttributionObjectScript>();
+    attribution.devKey = attribution.appID = Device::ApplicationIdentifier();
+    object.Add<SocialSdkInit>();
+    object.Add<PushNotificationComponent>();
+}
+
+void BuildRemoteConfig(Object& object) {
+    object.SetTag(MorvenexRemoteConfigFactory::RemoteConfigTagValue);
+    auto& config = object.Add<RemoteConfigComponent>();
+    config.productionBuild = IsDistributionBuild();
+    config.timespan = kConfigExpiryMinutes;
+    object.Add<UserPropertiesInitializer>();
+}
+
+void BuildGameWrapper(Object& object) {
+    object.Add<BaseGameWrapper>();
+    object.Add<AudioListenerController>();
+}
+
+void BuildSkipController(Object& object) {
+    object.Add<InterstitialSkipConfigurationMonoBehaviour>();
+}
+
+void BuildAds(Object& object) {
+    Object& ads = object.AddChild("AdsManager").SetTag("AdsManager").SetActive(false);
+    ads.Add<AdsInitialize>().SetMediationProductionKey(Device::ApplicationIdentifier());
+    ads.Add<AdsManager>().noAdsBuild = Use<PlatformOptions>().noAds;
+}
+
+}  // namespace
+
+void AddServices(Scene& scene) {
+    const auto add = [&](const char* name, void (*build)(Object&)) {
+        Object& object = scene.AddRoot(name).SetActive(false);
+        build(object);
+        object.MakePersistent().SetActive(true);
+    };
+    add("AnalyticsManager", BuildAnalytics);
+    add("RemoteConfig", BuildRemoteConfig);
+    add("GameWrapper", BuildGameWrapper);
+    add("InterstitialSkipController", BuildSkipController);
+    add("InitObject", BuildAds);
+}
+
+}  // namespace bv
