@@ -1,13 +1,17 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/input.h"
 
 namespace bv {
 namespace {
@@ -29,8 +33,12 @@ Engine::Engine(std::uint64_t seed) : crashHandler(std::abort) {
     gCurrent = this;
     SeedRandom(seed);
     Provide<Clock>();
+    Provide<Screen>();
     Provide<Resources>();
     Provide<ObjectIndex>();
+    Provide<PhysicsWorld>();
+    Provide<Audio>();
+    Provide<Input>();
     Provide<Scheduler>();
     Provide<Routines>();
     Provide<Scenes>();
@@ -55,6 +63,7 @@ void Engine::Tick(const Action& draw) {
     RunLogged([&] { tickBegins(); });
     DeliverPosted();
     scheduler.StartQueued();
+    Use<Input>().Dispatch();
     RunSteps();
 
     clock.delta = kTickSeconds * clock.scale;
@@ -74,6 +83,7 @@ void Engine::RunSteps() {
     Time().delta = kTickSeconds;
     for (_stepsOwed += Time().scale; _stepsOwed >= 1; _stepsOwed -= 1) {
         Use<Scheduler>().RunPhase(Phase::Step);
+        if (Use<Scenes>().Active().Running()) Use<PhysicsWorld>().Step();
         Use<Routines>().Resume(Routines::Moment::Step);
     }
 }
@@ -101,7 +111,9 @@ void Engine::Resume() {
 }
 
 void Engine::ApplyPause(bool paused) {
+    if (paused) Use<Input>().LiftFinger();
     Use<Scenes>().SetPaused(paused);
+    Use<Audio>().SetPaused(paused);
     Use<Scheduler>().AnnouncePause(paused);
     pauseChanged(paused);
 }

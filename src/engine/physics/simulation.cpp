@@ -1,0 +1,256 @@
+#include "engine/physics/simulation.h"
+
+#include "engine/core/clock.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/physics_world.h"
+
+namespace bv {
+namespace {
+
+constexpr float kMaxAngularSpeed = 7;  // radians a second
+constexpr float kMaxSpeed = 450;
+constexpr float kLongestSubStep = 0.5f;  // how far a fast body may move in one
+constexpr int kMaxSubSteps = 16;
+constexpr double kTeleportDistance = 8;  // a kinematic body that moves farther in a step pushes nothing
+constexpr double kTouchDistance = 0.02;
+
+Actor& ActorOf(const void* collisionObject) {
+    return *static_cast<Actor*>(static_cast<const btCollisionObject*>(collisionObject)->getUserPointer());
+}
+
+Vec3 FreeAxes(int frozen) {
+    return {!(frozen & 1), !(frozen & 2), !(frozen & 4)};
+}
+
+Vec3 Damped(const Vec3& velocity, float drag, float limit) {
+    const Vec3 damped = velocity * std::max(0.f, 1 - drag * kTickSeconds);
+    const float speed = glm::length(damped);
+    return speed > limit ? damped * (limit / speed) : damped;
+}
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
+}  // namespace
+
+Simulation::Simulation(const PhysicsWorld& physics)
+    : _physics(physics),
+      _configuration(SmallPools()),
+      _dispatcher(&_configuration),
+      _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
+    _world.setForceUpdateAllAabbs(false);
+    _world.getPairCache()->setOverlapFilterCallback(this);
+    _world.getSolverInfo().m_restitutionVelocityThreshold = 4;
+    _dispatcher.setDispatcherFlags(0);  // contacts break at a fixed distance, however large the shapes
+    gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
+        return (a->getFriction() + b->getFriction()) / 2;
+    };
+    gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
+        return (a->getRestitution() + b->getRestitution()) / 2;
+    };
+}
+
+Simulation::~Simulation() {
+    for (auto& [serial, link] : _links) Disconnect(link);
+    for (auto& [serial, actor] : _actors) Withdraw(*actor);
+}
+
+bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const Actor &first = ActorOf(a->m_clientObject), &second = ActorOf(b->m_clientObject);
+    return (first.Dynamic() || second.Dynamic()) && _physics.LayersMeet(first.object.Layer(), second.object.Layer());
+}
+
+Actor* Simulation::Find(const Component* source) const {
+    const auto found = source ? _actors.find(source->Serial()) : _actors.end();
+    return found == _actors.end() ? nullptr : found->second.get();
+}
+
+void Simulation::Move(Collider& staticSolid) {
+    if (Actor* actor = Find(&staticSolid)) {
+        actor->bullet.setCenterOfMassTransform(actor->PoseOfObject());
+        _world.updateSingleAabb(&actor->bullet);
+    }
+}
+
+void Simulation::Remove(Component& source) {
+    _queued.erase(source.Serial());
+    if (auto link = _links.extract(source.Serial())) Disconnect(link.mapped());
+    if (const auto actor = _actors.extract(source.Serial())) {
+        for (auto& [serial, link] : _links) {
+            if (link.own == actor.mapped().get() || link.other == actor.mapped().get()) Disconnect(link);
+        }
+        Withdraw(*actor.mapped());
+    }
+}
+
+void Simulation::Withdraw(Actor& actor) {
+    if (!std::exchange(actor.simulated, false)) return;
+    _world.removeRigidBody(&actor.bullet);
+    if (actor.body) std::erase(_bodies, &actor);
+}
+
+void Simulation::Rebuild(Component& source) {
+    auto* body = dynamic_cast<RigidBody*>(&source);
+    std::unique_ptr<Actor>& slot = _actors[source.Serial()];
+    if (!slot) slot = std::make_unique<Actor>(source.Owner(), body);
+    Actor& actor = *slot;
+    Withdraw(actor);
+
+    std::vector<Actor::Solid> solids;
+    for (const auto& collider : body ? body->_colliders.value : std::vector{Ref(source).As<Collider>()}) {
+        if (!collider->_trigger) solids.push_back({collider, collider->_presence.value.local});
+    }
+    actor.Reshape(std::move(solids));
+    if (!actor.solids.empty()) {
+        actor.bullet.setFriction(actor.solids[0].collider->_friction);
+        actor.bullet.setRestitution(actor.solids[0].collider->_bounciness);
+    }
+
+    const bool dynamic = body && !body->_kinematic;
+    actor.bullet.setMassProps(dynamic ? 1 : 0, dynamic ? btVector3(1, 1, 1) : btVector3(0, 0, 0));
+    actor.bullet.setCollisionFlags(dynamic ? 0
+                                   : body  ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                           : btCollisionObject::CF_STATIC_OBJECT);
+    actor.bullet.setCenterOfMassTransform(actor.start = actor.goal = actor.PoseOfObject());
+    if (body) actor.bullet.forceActivationState(DISABLE_DEACTIVATION);
+    if (!dynamic && actor.solids.empty()) return;
+
+    actor.simulated = true;
+    _world.addRigidBody(&actor.bullet);
+    if (!body) return;
+    actor.depth = 0;
+    for (Ref<Object> above = actor.object.Parent(); above; above = above->Parent()) ++actor.depth;
+    _bodies.insert(std::ranges::upper_bound(_bodies, actor.depth, {}, &Actor::depth), &actor);
+}
+
+int Simulation::Begin() {
+    for (const auto& [serial, source] : std::exchange(_queued, {})) {
+        if (source && source->ActiveAndEnabled()) Rebuild(*source);
+    }
+    float longestWay = 0;
+    for (Actor* actor : _bodies) {
+        const bool moved =
+            actor->object.Position() != actor->lastPosition || actor->object.Rotation() != actor->lastRotation;
+        actor->Dynamic() ? PrepareDynamic(*actor, moved) : PrepareKinematic(*actor, moved);
+        if (!actor->body->fast || !actor->Dynamic()) continue;
+        const btRigidBody& bullet = actor->bullet;
+        const double speed = bullet.getLinearVelocity().length() + bullet.getAngularVelocity().length() * actor->reach;
+        longestWay = std::max(longestWay, static_cast<float>(speed) * kTickSeconds);
+    }
+    for (auto& [serial, link] : _links) Connect(link);
+    return std::clamp(static_cast<int>(std::ceil(longestWay / kLongestSubStep)), 1, kMaxSubSteps);
+}
+
+void Simulation::PrepareKinematic(Actor& actor, bool moved) {
+    actor.start = actor.goal;
+    if (moved) actor.goal = actor.PoseOfObject();
+    if (actor.start.getOrigin().distance(actor.goal.getOrigin()) > kTeleportDistance) actor.start = actor.goal;
+    btVector3 velocity, angularVelocity;
+    btTransformUtil::calculateVelocity(actor.start, actor.goal, kTickSeconds, velocity, angularVelocity);
+    actor.bullet.setLinearVelocity(velocity);
+    actor.bullet.setAngularVelocity(angularVelocity);
+    actor.lastPosition = actor.object.Position();
+    actor.lastRotation = actor.object.Rotation();
+}
+
+void Simulation::PrepareDynamic(Actor& actor, bool moved) {
+    RigidBody& body = *actor.body;
+    btRigidBody& bullet = actor.bullet;
+    if (moved) bullet.setCenterOfMassTransform(actor.PoseOfObject());
+    const Vec3 sliding = FreeAxes(body.constraints), turning = FreeAxes(body.constraints >> 3);
+    const float mass = std::max(body.mass, 1e-4f);
+    bullet.setMassProps(mass, ToBullet(actor.unitInertia * mass));
+    bullet.setLinearFactor(ToBullet(sliding));
+    bullet.setAngularFactor(ToBullet(turning));
+    bullet.updateInertiaTensor();
+
+    const RigidBody::Push linear = std::exchange(body._linear, {}), angular = std::exchange(body._angular, {});
+    const Vec3 fall = body.useGravity ? _physics.gravity * kTickSeconds : Vec3();
+    const Vec3 spun = FromBullet(bullet.getInvInertiaTensorWorld() * ToBullet(angular.impulse));
+    const Vec3 velocity = (body._velocity + fall + linear.change + linear.impulse / mass) * sliding;
+    const Vec3 angularVelocity = (body._angularVelocity + angular.change + spun) * turning;
+    bullet.setLinearVelocity(ToBullet(Damped(velocity, body.drag, kMaxSpeed)));
+    bullet.setAngularVelocity(ToBullet(Damped(angularVelocity, body.angularDrag, kMaxAngularSpeed)));
+}
+
+void Simulation::Connect(Link& link) {
+    const Joint& joint = *link.joint;
+    if (!link.own) {
+        link.own = Find(joint.Owner().Get<RigidBody>().Pointer());
+        link.other = Find(joint.connectedBody.Pointer());
+        if (!link.own) return;
+        // A cone lies about its frame's x axis.
+        const Object& object = joint.Owner();
+        link.onOwn = ToBullet(joint.anchor * object.WorldScale(), Euler(0, 0, 90));
+        link.onOther = ToBullet(object.Position(), object.Rotation()) * link.onOwn;
+        if (link.other) {
+            const Object& other = link.other->object;
+            link.onOther = ToBullet(other.Position(), other.Rotation()).inverseTimes(link.onOther);
+        }
+    }
+
+    // Made anew for each step, since a centre of mass moves when its body changes shape.
+    if (link.constraint) _world.removeConstraint(link.constraint.get());
+    link.constraint.reset();
+    const bool otherMoves = link.other && link.other->Dynamic();
+    if (!link.own->Dynamic() && !otherMoves) return;
+    if (link.other && !link.other->simulated) link.other->bullet.setCenterOfMassTransform(link.other->PoseOfObject());
+    btRigidBody& other = link.other ? link.other->bullet : btTypedConstraint::getFixedBody();
+    const btTransform frameA = link.own->massFrame.inverseTimes(link.onOwn);
+    const btTransform frameB = link.other ? link.other->massFrame.inverseTimes(link.onOther) : link.onOther;
+    if (joint.swingLimit) {
+        auto cone = std::make_unique<btConeTwistConstraint>(link.own->bullet, other, frameA, frameB);
+        cone->setLimit(btRadians(*joint.swingLimit), btRadians(*joint.swingLimit), btRadians(joint.twistLimit));
+        link.constraint = std::move(cone);
+    } else {
+        link.constraint = std::make_unique<btPoint2PointConstraint>(link.own->bullet, other, frameA.getOrigin(),
+                                                                    frameB.getOrigin());
+    }
+    _world.addConstraint(link.constraint.get(), link.other != nullptr);
+}
+
+void Simulation::Disconnect(Link& link) {
+    if (link.constraint) _world.removeConstraint(link.constraint.get());
+    link.constraint.reset();
+    link.own = link.other = nullptr;
+}
+
+void Simulation::Advance(int subStep, int subSteps, Contacts& contacts) {
+    const double share = (subStep - 1.0) / subSteps;
+    for (Actor* actor : _bodies) {
+        if (actor->Dynamic()) continue;
+        actor->bullet.setCenterOfMassTransform(
+            btTransform(actor->start.getRotation().slerp(actor->goal.getRotation(), share),
+                        actor->start.getOrigin().lerp(actor->goal.getOrigin(), share)));
+    }
+    _world.stepSimulation(double{kTickSeconds} / subSteps, 0);
+    Report(subStep, contacts);
+
+    for (Actor* actor : _bodies) {
+        if (!actor->Dynamic() || (subStep < subSteps && !actor->body->fast)) continue;
+        const btTransform pose = actor->bullet.getWorldTransform() * actor->massFrame.inverse();
+        actor->object.SetPosition(FromBullet(pose.getOrigin())).SetRotation(FromBullet(pose.getRotation()));
+        actor->lastPosition = actor->object.Position();
+        actor->lastRotation = actor->object.Rotation();
+        actor->body->_velocity = FromBullet(actor->bullet.getLinearVelocity());
+        actor->body->_angularVelocity = FromBullet(actor->bullet.getAngularVelocity());
+    }
+}
+
+void Simulation::Report(int subStep, Contacts& contacts) {
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > kTouchDistance) continue;
+            Collider* a = ActorOf(manifold.getBody0()).SolidAt(point.m_index0);
+            Collider* b = ActorOf(manifold.getBody1()).SolidAt(point.m_index1);
+            if (a && b) contacts.NotePoint(*a, *b, FromBullet(point.getPositionWorldOnB()), subStep);
+        }
+    }
+}
+
+}  // namespace bv

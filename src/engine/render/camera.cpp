@@ -1,0 +1,32 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/locator.h"
+#include "engine/render/screen.h"
+#include "engine/scene/find.h"
+
+namespace bv {
+
+Ref<Camera> Camera::Main() {
+    const Ref<Object> object = FindByTag("MainCamera");
+    return object ? object->Get<Camera>() : nullptr;
+}
+
+float Camera::FieldOfView() const {
+    return glm::degrees(2 * std::atan(12 / focalLength));
+}
+
+Mat4 Camera::ViewProjection() const {
+    const Vec2 size = Use<Screen>().Size();
+    const Quat inverse = glm::conjugate(Owner().Rotation());
+    return glm::perspectiveLH_NO(glm::radians(FieldOfView()), size.x / size.y, nearPlane, farPlane) *
+           Compose(inverse * -Owner().Position(), inverse, Vec3(1));
+}
+
+Vec3 Camera::ToViewport(const Vec3& worldPoint) const {
+    const Vec4 clip = ViewProjection() * Vec4(worldPoint, 1);
+    return {Vec2(clip) / clip.w * 0.5f + 0.5f, clip.w};
+}
+
+}  // namespace bv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/object.h"
+
+namespace bv {
+
+struct Lighting {
+    Vec3 toKey{-0.42f, 0.78f, -0.46f};
+    Color key{0.44f, 0.39f, 0.3f};
+    Color sky{0.66f, 0.69f, 0.76f}, ground{0.46f, 0.46f, 0.6f};  // the fill from above and from below
+};
+
+struct Fog {
+    Color color;
+    float start = 1e5f, end = 2e5f;
+};
+
+/// Looks along its object's z axis. Of those enabled, the one of the highest order is drawn.
+class Camera final : public Component {
+public:
+    float focalLength = 24;
+    float nearPlane = 2, farPlane = 2500;
+    int order = 0;
+    Color background = kBlack;
+    Fog fog;
+    Lighting lighting;
+    float saturation = 1;
+
+    /// The one on the object tagged "MainCamera"; empty if there is none.
+    static Ref<Camera> Main();
+
+    float FieldOfView() const;
+    Mat4 ViewProjection() const;
+    /// In fractions of the screen from its bottom left, with the distance ahead as z.
+    Vec3 ToViewport(const Vec3& worldPoint) const;
+};
+
+/// A wash of colour over the camera's background, and over the layers before it.
+class SkyLayer final : public Component {
+public:
+    Color color;
+    float clearAt = 0, fullAt = 1;  // heights, as fractions of the screen from its bottom
+};
+
+}  // namespace bv
