@@ -1,6 +1,7 @@
 #include "engine/render/text_layout.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 #include <pango/pangocairo.h>

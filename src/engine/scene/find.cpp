@@ -12,6 +12,11 @@ Ref<Object> Oldest(const ObjectIndex::Table& table, const std::string& key) {
     return std::ranges::min(bucket->second, {}, &Entity::Serial);
 }
 
+std::vector<Ref<Object>> ByAge(std::vector<Object*> objects) {
+    std::ranges::sort(objects, {}, &Entity::Serial);
+    return {objects.begin(), objects.end()};
+}
+
 }  // namespace
 
 void ObjectIndex::Add(Object& object) {
@@ -41,10 +46,12 @@ Ref<Object> FindByTag(const std::string& tag) {
     return Oldest(Use<ObjectIndex>().byTag, tag);
 }
 
+std::vector<Ref<Object>> FindAllByName(const std::string& name) {
+    return ByAge(Use<ObjectIndex>().byName[name]);
+}
+
 std::vector<Ref<Object>> FindAllByTag(const std::string& tag) {
-    std::vector<Object*> found = Use<ObjectIndex>().byTag[tag];
-    std::ranges::sort(found, {}, &Entity::Serial);
-    return {found.begin(), found.end()};
+    return ByAge(Use<ObjectIndex>().byTag[tag]);
 }
 
 std::vector<Component*> detail::FindComponents(TypeTest test) {

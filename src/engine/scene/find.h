@@ -11,6 +11,7 @@ namespace bv {
 
 Ref<Object> FindByName(const std::string& name);
 Ref<Object> FindByTag(const std::string& tag);
+std::vector<Ref<Object>> FindAllByName(const std::string& name);
 std::vector<Ref<Object>> FindAllByTag(const std::string& tag);
 
 namespace detail {

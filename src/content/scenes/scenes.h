@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace bv {
+
+void BuildLoadingScene(Scene& scene);
+
+}  // namespace bv

@@ -1,0 +1,98 @@
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/ui/input.h"
+#include "platform/device/calendar.h"
+#include "platform/device/device.h"
+#include "playtest/report.h"
+#include "playtest/script.h"
+#include "playtest/session.h"
+#include "playtest/sight.h"
+
+namespace bv {
+namespace {
+
+void WaitFor(Session& session, const Words& words) {
+    const bool gone = words[0].starts_with('!');
+    const std::string name = words[0].substr(gone ? 1 : 0);
+    const float seconds = words.Count() > 1 ? words.Number(1) : 30;
+    if (!session.WaitUntil([&] { return sight::FindActive(name).empty() == gone; }, seconds)) {
+        Throw("{} is {} active after {} s", name, gone ? "still" : "not", seconds);
+    }
+}
+
+void Hold(Session& session, const Words& words) {
+    session.Hold(static_cast<int>(std::lround(words.Number(0) * kTicksPerSecond)));
+}
+
+void Type(Session& session, const Words& words) {
+    if (words.Count() > 0) Use<Input>().Type(words.Rest());
+    Use<Input>().Type("\n");
+    session.Tick();
+}
+
+std::optional<double> AsNumber(const Preferences::Value& value) {
+    if (const int* integer = std::get_if<int>(&value)) return *integer;
+    if (const float* real = std::get_if<float>(&value)) return *real;
+    return std::nullopt;
+}
+
+bool Holds(std::partial_ordering order, const std::string& relation) {
+    if (relation == "==") return order == 0;
+    if (relation == "!=") return order != 0;
+    if (relation == "<") return order < 0;
+    if (relation == ">") return order > 0;
+    if (relation == "<=") return order <= 0;
+    if (relation == ">=") return order >= 0;
+    Throw("\"{}\" is not one of == != < > <= >=", relation);
+}
+
+/// A preference that has never been written counts as 0.
+void Expect(Session&, const Words& words) {
+    const auto found = Prefs().All().find(words[0]);
+    const Preferences::Value stored = found == Prefs().All().end() ? 0 : found->second;
+    const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, stored);
+    const auto actual = AsNumber(stored), wanted = AsNumber(ParseValue(words.Rest(2)));
+    if (!Holds(actual && wanted ? *actual <=> *wanted : text <=> words.Rest(2), words[1])) {
+        Throw("expected {}, but it is {}", words.Rest(), text);
+    }
+}
+
+void CheckLabels(Session&, const Words&) {
+    for (const Ref<TextGraphic>& label : sight::Labels()) {
+        const TextLayout layout = label->Layout();
+        if (!layout.fits) Throw("\"{}\" does not fit {}", label->text, label->Owner().Path());
+        if (layout.missingGlyphs > 0) Throw("\"{}\" lacks glyphs in {}", label->text, label->Owner().Path());
+    }
+}
+
+Vec2 Point(const Words& words) {
+    return {words.Number(0, -1), words.Number(1, -1)};
+}
+
+}  // namespace
+
+const std::vector<Command>& Commands() {
+    using S = Session&;
+    using W = const Words&;
+    static const std::vector<Command> commands{
+        {"wait", "SECONDS", 1, 1, [](S s, W w) { s.Wait(w.Number(0)); }},
+        {"until", "[!]NAME [SECONDS]", 1, 2, WaitFor},
+        {"tap", "NAME", 1, 9, [](S s, W w) { s.Tap(w.Rest()); }},
+        {"down", "X Y", 2, 2, [](S s, W w) { s.Down(Point(w)), s.Tick(); }},
+        {"move", "X Y", 2, 2, [](S s, W w) { s.Move(Point(w)), s.Tick(); }},
+        {"up", "", 0, 0, [](S s, W) { s.Up(), s.Tick(); }},
+        {"hold", "SECONDS", 1, 1, Hold},
+        {"type", "TEXT", 0, 99, Type},
+        {"shake", "", 0, 0, [](S s, W) { Use<Device>().Shake(), s.Tick(); }},
+        {"suspend", "", 0, 0, [](S, W) { Engine::Current().Pause(); }},
+        {"resume", "", 0, 0, [](S, W) { Engine::Current().Resume(); }},
+        {"clock", "+HOURS", 1, 1, [](S, W w) { Use<Calendar>().Advance(w.Number(0, -1e5f)); }},
+        {"expect", "KEY OP VALUE", 3, 99, Expect},
+        {"labels", "", 0, 0, CheckLabels},
+        {"shot", "FILE.png", 1, 1, [](S s, W w) { s.Picture().SavePng(w[0]); }},
+        {"state", "", 0, 0, [](S, W) { fmt::print("{}\n", StateReport()); }},
+    };
+    return commands;
+}
+
+}  // namespace bv
