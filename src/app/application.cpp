@@ -12,9 +12,12 @@ namespace {
 /// Only for the languages whose glyph forms or line breaks are their own.
 std::string TextTagOf(const std::string& language) {
     static const std::map<std::string, std::string> tags{
-        {"Japanese", "ja"},   {"Korean", "ko"},
-        {"Thai", "th"},       {"Russian", "ru"},
-        {"Chinese", "zh-CN"}, {"ChineseSimplified", "zh-CN"},
+        {"Japanese", "ja"},
+        {"Korean", "ko"},
+        {"Thai", "th"},
+        {"Russian", "ru"},
+        {"Chinese", "zh-CN"},
+        {"ChineseSimplified", "zh-CN"},
         {"ChineseTraditional", "zh-TW"},
     };
     return tags.contains(language) ? tags.at(language) : "en";

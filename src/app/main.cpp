@@ -8,11 +8,12 @@
 int main(int argc, char** argv) {
     using namespace bv;
     GameOptions options;
-    return RunProgram("bladevault", "Hold to grow a blade; let go to ride it down.", OptionsFor(options), argc, argv, [&] {
-        const Application application(options, std::random_device()());
-        WarmUpText();
-        Window window(Window::Kind::OnDesktop, options.size);
-        RunMainLoop(window);
-        return 0;
-    });
+    return RunProgram("bladevault", "Hold to grow a blade; let go to ride it down.", OptionsFor(options), argc,
+                      argv, [&] {
+                          const Application application(options, std::random_device()());
+                          WarmUpText();
+                          Window window(Window::Kind::OnDesktop, options.size);
+                          RunMainLoop(window);
+                          return 0;
+                      });
 }

@@ -24,7 +24,8 @@ std::vector<Option> OptionsFor(GameOptions& options) {
     PlatformOptions& platform = options.platform;
     return {
         {"--data-dir", "DIR", "Where progress is kept", [&](auto& value) { platform.dataDirectory = value; }},
-        {"--language", "NAME", "Such as German; else the locale's", [&](auto& value) { platform.language = value; }},
+        {"--language", "NAME", "Such as German; else the locale's",
+         [&](auto& value) { platform.language = value; }},
         {"--size", "WxH", "The size of the window", [&](auto& value) { options.size = ParseSize(value); }},
         {"--offline", "", "Makes the internet unreachable", [&](auto&) { platform.offline = true; }},
         {"--no-ads", "", "Plays the build without ads", [&](auto&) { platform.noAds = true; }},
@@ -37,7 +38,8 @@ int RunProgram(const std::string& name, const std::string& about, const std::vec
     line.set_version_flag("--version", name + " " BLADEVAULT_VERSION);
     for (const Option& option : options) {
         if (option.value.empty()) {
-            line.add_flag_callback(option.name, [&] { option.take({}); }, option.help);
+            line.add_flag_callback(
+                option.name, [&] { option.take({}); }, option.help);
             continue;
         }
         CLI::Option* added = line.add_option(option.name, option.help)->type_name(option.value)->each(option.take);

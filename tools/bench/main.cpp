@@ -98,7 +98,8 @@ void PrintTable(const Json& report) {
     fmt::print("{:<20}{:>16}{:>16}{:>16}{:>7}\n", "median / p99", "tick ms", "frame ms", "empty frames", "calls");
     for (const auto& [name, scene] : report["scenes"].items()) {
         const auto both = [](const Json& spread, double unit) {
-            return fmt::format("{:.2f} / {:.2f}", spread["median"].get<double>() / unit, spread["p99"].get<double>() / unit);
+            return fmt::format("{:.2f} / {:.2f}", spread["median"].get<double>() / unit,
+                               spread["p99"].get<double>() / unit);
         };
         fmt::print("{:<20}{:>16}{:>16}{:>16}{:>7}\n", name, both(scene["tick_ms"], 1), both(scene["frame_ms"], 1),
                    both(scene["frame_ms"], empty), scene["draw_calls"].get<int>());
@@ -119,9 +120,10 @@ int main(int argc, char** argv) {
         {"--json", "", "Prints one JSON object", [&](auto&) { asJson = true; }},
         {"--scene", "NAME", "Times only this one", [&](auto& name) { only = name; }},
     };
-    return RunProgram("bench", "Times stretches of the game, with drawing on, at 540x1080.", options, argc, argv, [&] {
-        const Json report = Bench().Run(only);
-        asJson ? fmt::print("{}\n", report.dump()) : PrintTable(report);
-        return 0;
-    });
+    return RunProgram("bench", "Times stretches of the game, with drawing on, at 540x1080.", options, argc, argv,
+                      [&] {
+                          const Json report = Bench().Run(only);
+                          asJson ? fmt::print("{}\n", report.dump()) : PrintTable(report);
+                          return 0;
+                      });
 }

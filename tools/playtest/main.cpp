@@ -58,13 +58,18 @@ int main(int argc, char** argv) {
     SessionOptions options;
     std::string script;
     std::vector<Option> line = OptionsFor(options.game);
-    line.insert(line.end(), {
-        {"--seed", "N", "Of all randomness", [&](auto& value) { options.seed = NumberFrom<std::uint64_t>(value, 0); }},
-        {"--date", "DATE", "Such as 2026-03-01T09:00:00", [&](auto& value) { options.game.platform.virtualDate = value; }},
-        {"--dpi", "N", "With --size, makes a tablet", [&](auto& value) { options.dpi = NumberFrom(value, 1.f); }},
-        {"--set", "KEY=VALUE", "A preference", [&](auto& value) { Assign(options.preferences, value); }},
-        {"--remote", "KEY=VALUE", "A remote value", [&](auto& value) { Assign(options.remote, value); }},
-        {"script", "FILE", "Else the standard input", [&](auto& value) { script = value; }},
-    });
+    line.insert(
+        line.end(),
+        {
+            {"--seed", "N", "Of all randomness",
+             [&](auto& value) { options.seed = NumberFrom<std::uint64_t>(value, 0); }},
+            {"--date", "DATE", "Such as 2026-03-01T09:00:00",
+             [&](auto& value) { options.game.platform.virtualDate = value; }},
+            {"--dpi", "N", "With --size, makes a tablet",
+             [&](auto& value) { options.dpi = NumberFrom(value, 1.f); }},
+            {"--set", "KEY=VALUE", "A preference", [&](auto& value) { Assign(options.preferences, value); }},
+            {"--remote", "KEY=VALUE", "A remote value", [&](auto& value) { Assign(options.remote, value); }},
+            {"script", "FILE", "Else the standard input", [&](auto& value) { script = value; }},
+        });
     return RunProgram("playtest", About(), line, argc, argv, [&] { return Play(options, ReadScript(script)); });
 }

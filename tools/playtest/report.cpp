@@ -34,8 +34,10 @@ Json Labels() {
 std::string StateReport() {
     Json buttons = Json::array(), prefs = Json::object(), hero;
     for (const Ref<Object>& button : sight::Buttons()) buttons.push_back(button->Path());
-    for (const auto& [key, value] : Prefs().All()) std::visit([&, &key = key](const auto& held) { prefs[key] = held; }, value);
-    if (const Ref<Object> found = FindByName("Hero")) hero = {{"x", found->Position().x}, {"y", found->Position().y}};
+    for (const auto& [key, value] : Prefs().All())
+        std::visit([&, &key = key](const auto& held) { prefs[key] = held; }, value);
+    if (const Ref<Object> found = FindByName("Hero"))
+        hero = {{"x", found->Position().x}, {"y", found->Position().y}};
     return Line({{"tick", Time().tick},
                  {"scene", Use<Scenes>().Active().Name()},
                  {"buttons", buttons},
@@ -57,7 +59,11 @@ std::string FinalReport(const Session& session) {
                           {"reward", level.reward}});
     }
     const std::vector<std::string> errors = session.Errors();
-    return Line({{"ok", errors.empty()}, {"ticks", Time().tick}, {"errors", errors}, {"hash", sight::Hash()}, {"levels", levels}});
+    return Line({{"ok", errors.empty()},
+                 {"ticks", Time().tick},
+                 {"errors", errors},
+                 {"hash", sight::Hash()},
+                 {"levels", levels}});
 }
 
 }  // namespace bv

@@ -26,12 +26,14 @@ float Words::Number(std::size_t index, float least) const {
     constexpr float kMost = 1e7f;
     const std::string word = (*this)[index];
     const std::optional<float> number = ParseNumber<float>(word.starts_with('+') ? word.substr(1) : word);
-    if (!number || !(*number >= least && *number <= kMost)) Throw("\"{}\" is not a number from {} to {}", word, least, kMost);
+    if (!number || !(*number >= least && *number <= kMost))
+        Throw("\"{}\" is not a number from {} to {}", word, least, kMost);
     return *number;
 }
 
 std::string Words::Rest(std::size_t first) const {
-    return fmt::format("{}", fmt::join(_words.begin() + static_cast<long>(std::min(first, Count())), _words.end(), " "));
+    return fmt::format("{}",
+                       fmt::join(_words.begin() + static_cast<long>(std::min(first, Count())), _words.end(), " "));
 }
 
 void RunScript(Session& session, std::string_view script) {

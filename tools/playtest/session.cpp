@@ -26,7 +26,8 @@ void ServeRemotely(const Preferences::Values& values) {
     const std::filesystem::path path = Use<DataDirectory>().Path() / "remote-config.json";
     nlohmann::json served = nlohmann::json::parse(std::ifstream(path), nullptr, false);
     if (!served.is_object()) served = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&, &key = key](const auto& held) { served[key] = held; }, value);
+    for (const auto& [key, value] : values)
+        std::visit([&, &key = key](const auto& held) { served[key] = held; }, value);
     if (!(std::ofstream(path) << served << std::flush)) Throw("Cannot write {}", path.string());
 }
 
@@ -102,7 +103,8 @@ void Session::Hold(int ticks) {
 void Session::Tap(const std::string& name) {
     const std::vector<Ref<Object>> matches = sight::FindActive(name);
     if (matches.empty()) Throw("No active object is called {}", name);
-    const auto free = std::ranges::find_if(matches, [](const Ref<Object>& each) { return !sight::WhyNotTappable(*each); });
+    const auto free =
+        std::ranges::find_if(matches, [](const Ref<Object>& each) { return !sight::WhyNotTappable(*each); });
     Tap(**(free == matches.end() ? matches.begin() : free));
 }
 

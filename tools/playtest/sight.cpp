@@ -34,7 +34,8 @@ std::optional<std::string> WhyNotReached(Object& object) {
     if (control && !control->Usable()) return "not enabled";
     const Ref<Object> hit = Input::HitTest(CentreOf(object)), receiver = Input::ReceiverAt(CentreOf(object));
     if (!hit) return "not taking input";
-    const bool reached = control ? receiver == Ref(object) : hit->IsWithin(object) || (receiver && object.IsWithin(*receiver));
+    const bool reached =
+        control ? receiver == Ref(object) : hit->IsWithin(object) || (receiver && object.IsWithin(*receiver));
     return reached ? std::nullopt : std::optional("covered by " + hit->Path());
 }
 
@@ -82,7 +83,8 @@ std::vector<Ref<Object>> Buttons() {
 
 std::vector<Ref<TextGraphic>> Labels() {
     std::vector<Ref<TextGraphic>> labels = AllSeen<TextGraphic>();
-    std::erase_if(labels, [](const Ref<TextGraphic>& label) { return label->text.empty() || label->color.a < kFaintest; });
+    std::erase_if(labels,
+                  [](const Ref<TextGraphic>& label) { return label->text.empty() || label->color.a < kFaintest; });
     return labels;
 }
 

@@ -83,7 +83,10 @@ Canvas& AddCanvas(Scene& scene, std::string name, int sortOrder) {
 
 Object& Node(Object& parent, std::string name, const Place& place) {
     Object& node = parent.AddChild(std::move(name));
-    node.Add<RectTransform>().SetAnchors(place.anchorMin, place.anchorMax).SetSizeDelta(place.size).SetAnchoredPosition(place.position);
+    node.Add<RectTransform>()
+        .SetAnchors(place.anchorMin, place.anchorMax)
+        .SetSizeDelta(place.size)
+        .SetAnchoredPosition(place.position);
     return node;
 }
 
@@ -118,7 +121,8 @@ Label& Text(Object& parent, std::string name, std::string text, const Place& pla
     return AddText<Label>(Node(parent, std::move(name), place), std::move(text), lettering);
 }
 
-RichLabel& RichText(Object& parent, std::string name, std::string text, const Place& place, const Lettering& lettering) {
+RichLabel& RichText(Object& parent, std::string name, std::string text, const Place& place,
+                    const Lettering& lettering) {
     return AddText<RichLabel>(Node(parent, std::move(name), place), std::move(text), lettering);
 }
 
@@ -160,7 +164,8 @@ Button& ChunkyButton(Object& parent, std::string name, const Place& place, Color
     const float middle = lip / 2, inner = size.y - lip;
     const float icon = face.icon.empty() ? 0 : inner * (face.text.empty() ? 0.66f : 0.52f);
     if (icon > 0) {
-        Icon(button, "Icon", face.icon, face.text.empty() ? Centre(0, middle, icon, icon) : Left(26 + icon / 2, middle, icon, icon));
+        Icon(button, "Icon", face.icon,
+             face.text.empty() ? Centre(0, middle, icon, icon) : Left(26 + icon / 2, middle, icon, icon));
     }
     if (!face.text.empty()) {
         Text(button, "Text", face.text, Fill(icon > 0 ? icon + 40 : 26, lip + 10, 26, 10),
@@ -206,7 +211,10 @@ void Pulse(Object& object, float amount) {
 }
 
 void Spin(Object& object, float secondsForATurn) {
-    object.Add<Animator>().AddState("Spin").Rotation(object, {{0, {}}, {secondsForATurn, {0, 0, -360}, Ease::Linear}}).Loop();
+    object.Add<Animator>()
+        .AddState("Spin")
+        .Rotation(object, {{0, {}}, {secondsForATurn, {0, 0, -360}, Ease::Linear}})
+        .Loop();
 }
 
 }  // namespace bv::ui

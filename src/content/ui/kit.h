@@ -60,7 +60,8 @@ Lettering Plain(float size, Color color = kInk);
 
 Label& Text(Object& parent, std::string name, std::string text, const Place& place, const Lettering& lettering);
 /// For a text that the game sets: the binders count plain labels only.
-RichLabel& RichText(Object& parent, std::string name, std::string text, const Place& place, const Lettering& lettering);
+RichLabel& RichText(Object& parent, std::string name, std::string text, const Place& place,
+                    const Lettering& lettering);
 
 /// A rounded slab with a darker lip below and a soft shadow, which takes the finger.
 Object& Panel(Object& parent, std::string name, const Place& place, Color color = kPaper, float radius = 48);

@@ -32,7 +32,8 @@ Clip& Clip::Offset(Object& target, Keys<Vec3> keys) {
 }
 
 Clip& Clip::Rotation(Object& target, Keys<Vec3> keys) {
-    return Track(target, std::move(keys), [](Object& object, const Vec3& to) { object.SetLocalRotation(Euler(to)); });
+    return Track(target, std::move(keys),
+                 [](Object& object, const Vec3& to) { object.SetLocalRotation(Euler(to)); });
 }
 
 Clip& Clip::Stretch(Object& target, Keys<Vec3> keys) {
@@ -40,8 +41,9 @@ Clip& Clip::Stretch(Object& target, Keys<Vec3> keys) {
 }
 
 Clip& Clip::Scale(Object& target, Curve keys) {
-    return Track(target, std::move(keys),
-                 [rest = target.LocalScale()](Object& object, float factor) { object.SetLocalScale(rest * factor); });
+    return Track(target, std::move(keys), [rest = target.LocalScale()](Object& object, float factor) {
+        object.SetLocalScale(rest * factor);
+    });
 }
 
 Clip& Clip::Alpha(Object& target, Curve keys) {
@@ -105,7 +107,8 @@ Animator& Animator::OnInt(const std::string& name, int value, const std::string&
 }
 
 Animator& Animator::AddTransition(Parameter parameter, const std::string& to, const std::string& from) {
-    const std::size_t index = std::ranges::find(_parameters, parameter.name, &Parameter::name) - _parameters.begin();
+    const std::size_t index =
+        std::ranges::find(_parameters, parameter.name, &Parameter::name) - _parameters.begin();
     if (index == _parameters.size()) _parameters.push_back({parameter.name, parameter.kind});
     _transitions.push_back({from, to, index, parameter.value});
     return *this;

@@ -37,7 +37,8 @@ struct Audio::Mixer {
         if (buffer == 0) {
             const std::vector<std::int16_t> pcm = clip->Synthesise();
             alGenBuffers(1, &buffer);
-            alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2), Sound::kSampleRate);
+            alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
+                         Sound::kSampleRate);
         }
         return buffer;
     }
@@ -79,8 +80,8 @@ bool Audio::Open(Output output) {
 
     std::vector<ALCint> settings{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
     if (output == Output::Recording) {
-        settings.insert(settings.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                         ALC_FREQUENCY, Sound::kSampleRate});
+        settings.insert(settings.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                         ALC_SHORT_SOFT, ALC_FREQUENCY, Sound::kSampleRate});
     }
     settings.push_back(0);
     ALCcontext* context = alcCreateContext(device, settings.data());

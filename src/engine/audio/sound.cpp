@@ -11,17 +11,14 @@ constexpr float kRoomSeconds = 0.45f, kReleaseSeconds = 0.012f, kLoudest = 0.9f;
 float Tone(Wave wave, float phase, float progress) {
     const float angle = phase * 2 * kPi;
     switch (wave) {
-        case Wave::Triangle:
-            return std::abs(std::fmod(phase, 1.f) * 4 - 2) - 1;
+        case Wave::Triangle: return std::abs(std::fmod(phase, 1.f) * 4 - 2) - 1;
         // The harsh waves get their first few partials only, which keeps them soft and free of aliasing.
-        case Wave::Square:
-            return std::sin(angle) + std::sin(angle * 3) / 3 + std::sin(angle * 5) / 6;
+        case Wave::Square: return std::sin(angle) + std::sin(angle * 3) / 3 + std::sin(angle * 5) / 6;
         case Wave::Saw:
-            return 0.7f * (std::sin(angle) + std::sin(angle * 2) / 2 + std::sin(angle * 3) / 3 + std::sin(angle * 4) / 5);
-        case Wave::Bell:
-            return std::sin(angle + 1.4f * (1 - progress) * (1 - progress) * std::sin(angle * 3.5f));
-        default:
-            return std::sin(angle);
+            return 0.7f *
+                   (std::sin(angle) + std::sin(angle * 2) / 2 + std::sin(angle * 3) / 3 + std::sin(angle * 4) / 5);
+        case Wave::Bell: return std::sin(angle + 1.4f * (1 - progress) * (1 - progress) * std::sin(angle * 3.5f));
+        default: return std::sin(angle);
     }
 }
 
@@ -42,7 +39,8 @@ private:
 };
 
 void Mix(const Voice& voice, std::vector<float>& samples) {
-    const auto first = static_cast<std::size_t>(voice.at * kRate), count = static_cast<std::size_t>(voice.length * kRate);
+    const auto first = static_cast<std::size_t>(voice.at * kRate),
+               count = static_cast<std::size_t>(voice.length * kRate);
     const float glide = voice.endPitch > 0 ? std::pow(voice.endPitch / voice.pitch, 1.f / count) : 1;
     const float fade = std::exp(-voice.decay / count);
     NoiseBand noise;
@@ -101,7 +99,8 @@ std::vector<std::int16_t> Sound::Synthesise() const {
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     std::vector<std::int16_t> pcm;
     pcm.reserve(samples.size());
-    for (const float sample : samples) pcm.push_back(static_cast<std::int16_t>(sample / peak * kLoudest * INT16_MAX));
+    for (const float sample : samples)
+        pcm.push_back(static_cast<std::int16_t>(sample / peak * kLoudest * INT16_MAX));
     return pcm;
 }
 

@@ -13,8 +13,8 @@ enum class Wave { Sine, Triangle, Square, Saw, Bell, Noise };
 struct Voice {
     Wave wave = Wave::Sine;
     float at = 0, length = 0.2f;
-    float pitch = 440;    // of noise: the middle of its band
-    float endPitch = 0;   // where it glides to, if anywhere
+    float pitch = 440;   // of noise: the middle of its band
+    float endPitch = 0;  // where it glides to, if anywhere
     float volume = 0.5f;
     float attack = 0.004f;
     float decay = 4;      // how steeply it dies away over its length; 0 holds it

@@ -5,18 +5,18 @@ namespace {
 
 constexpr float kThinnest = 0.01f;
 
-std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) {
+std::unique_ptr<btCollisionShape> MakeShape(const Convex& shape) {
     if (shape.radius == 0) return std::make_unique<btBoxShape>(ToBullet(glm::max(shape.extent, kThinnest)));
     if (shape.extent.y < kThinnest) return std::make_unique<btSphereShape>(shape.radius);
     return std::make_unique<btCapsuleShape>(shape.radius, shape.extent.y * 2);
 }
 
-float Weight(const Shape& shape) {
+float Weight(const Convex& shape) {
     return std::max(shape.Volume(), 1e-6f);
 }
 
 /// The mean square of the distance from the centre, along each axis of the frame that it is turned in.
-Vec3 Spread(const Shape& shape, const Quat& rotation) {
+Vec3 Spread(const Convex& shape, const Quat& rotation) {
     const Vec3 own = shape.extent * shape.extent / 3.f + shape.radius * shape.radius / 5;
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return axes[0] * axes[0] * own.x + axes[1] * axes[1] * own.y + axes[2] * axes[2] * own.z;
@@ -46,7 +46,7 @@ void Actor::Reshape(std::vector<Solid> newSolids) {
     reach = 0;
     auto compound = std::make_unique<btCompoundShape>(false);
     for (std::size_t i = 0; i < solids.size(); ++i) {
-        const Shape& shape = solids[i].shape;
+        const Convex& shape = solids[i].shape;
         const Vec3 offset = shape.centre - centre;
         spread += (Spread(shape, lone ? Quat() : shape.rotation) + offset * offset) * (Weight(shape) / total);
         reach = std::max(reach, glm::length(offset) + glm::length(shape.extent) + shape.radius);

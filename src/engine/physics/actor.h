@@ -12,7 +12,7 @@ namespace bv {
 struct Actor {
     struct Solid {
         Ref<Collider> collider;
-        Shape shape;  // on the object
+        Convex shape;  // on the object
     };
 
     explicit Actor(Object& carrier, RigidBody* owner);

@@ -55,22 +55,22 @@ void Collider::Unsettle() {
     Changed();
 }
 
-Shape Collider::InWorld() const {
-    Shape shape = Sized(Owner().WorldScale());
+Convex Collider::InWorld() const {
+    Convex shape = Sized(Owner().WorldScale());
     shape.rotation = Owner().Rotation();
     shape.centre = Owner().ToWorld(_centre) + shape.rotation * shape.centre;
     return shape;
 }
 
 // From the local poses, because world ones are too coarse far along a level to tell whether anything changed.
-Shape Collider::On(const Object& carrier) const {
+Convex Collider::On(const Object& carrier) const {
     Vec3 centre = _centre;
     Quat rotation;
     for (const Object* link = &Owner(); link != &carrier; link = link->Parent().Pointer()) {
         centre = link->LocalPosition() + link->LocalRotation() * (link->LocalScale() * centre);
         rotation = link->LocalRotation() * rotation;
     }
-    Shape shape = Sized(Owner().WorldScale());
+    Convex shape = Sized(Owner().WorldScale());
     shape.rotation = rotation;
     shape.centre = centre * carrier.WorldScale() + rotation * shape.centre;
     return shape;
@@ -82,7 +82,7 @@ BoxCollider& BoxCollider::SetSize(const Vec3& size) {
     return *this;
 }
 
-Shape BoxCollider::Sized(const Vec3& scale) const {
+Convex BoxCollider::Sized(const Vec3& scale) const {
     return {.extent = glm::abs(_size) * scale * 0.5f};
 }
 
@@ -92,7 +92,7 @@ SphereCollider& SphereCollider::SetRadius(float radius) {
     return *this;
 }
 
-Shape SphereCollider::Sized(const Vec3& scale) const {
+Convex SphereCollider::Sized(const Vec3& scale) const {
     return {.radius = _radius * std::max({scale.x, scale.y, scale.z})};
 }
 
@@ -102,7 +102,7 @@ CapsuleCollider& CapsuleCollider::SetFootClearance(float clearance) {
     return *this;
 }
 
-Shape CapsuleCollider::Sized(const Vec3& scale) const {
+Convex CapsuleCollider::Sized(const Vec3& scale) const {
     const float radius = _radius * std::max(scale.x, scale.z);
     const float half = std::max((_height * scale.y - _clearance) * 0.5f, radius);
     const float lift = _clearance > 0 ? _clearance + half - _height * scale.y * 0.5f : 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/convex.h"
 #include "engine/scene/object.h"
 
 namespace bv {
@@ -27,7 +27,7 @@ public:
 
 protected:
     /// Its extent and radius under that scale.
-    virtual Shape Sized(const Vec3& scale) const = 0;
+    virtual Convex Sized(const Vec3& scale) const = 0;
     void Changed();
 
 private:
@@ -42,7 +42,7 @@ private:
         std::uint64_t id = 0;  // new whenever it is enabled, so that it enters again; 0 while it is absent
         void* leaf = nullptr;
         Ref<RigidBody> body;
-        Shape world, local;  // the latter on the object of its body
+        Convex world, local;  // the latter on the object of its body
         bool queued = false, settled = false;
     };
 
@@ -52,8 +52,8 @@ private:
     void OnRearranged() override { Unsettle(); }
     /// Has its body, kind and layer looked at again.
     void Unsettle();
-    Shape InWorld() const;
-    Shape On(const Object& carrier) const;
+    Convex InWorld() const;
+    Convex On(const Object& carrier) const;
 
     Vec3 _centre;
     bool _trigger = false;
@@ -69,7 +69,7 @@ public:
     BoxCollider& SetSize(const Vec3& size);
 
 private:
-    Shape Sized(const Vec3& scale) const override;
+    Convex Sized(const Vec3& scale) const override;
 
     Vec3 _size;
 };
@@ -82,7 +82,7 @@ public:
     SphereCollider& SetRadius(float radius);
 
 private:
-    Shape Sized(const Vec3& scale) const override;
+    Convex Sized(const Vec3& scale) const override;
 
     float _radius;
 };
@@ -96,7 +96,7 @@ public:
     CapsuleCollider& SetFootClearance(float clearance);
 
 private:
-    Shape Sized(const Vec3& scale) const override;
+    Convex Sized(const Vec3& scale) const override;
 
     float _radius, _height, _clearance = 0;
 };

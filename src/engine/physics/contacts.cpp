@@ -22,7 +22,8 @@ void Contacts::Deliver() {
     for (auto at = _pairs.begin(); at != _pairs.end();) {
         auto& [ids, pair] = *at;
         const auto tellBoth = [&, &ids = ids, &pair = pair](Stage stage) {
-            if (!pair.a || !pair.b || ids != std::pair(pair.a->_presence.value.id, pair.b->_presence.value.id)) return;
+            if (!pair.a || !pair.b || ids != std::pair(pair.a->_presence.value.id, pair.b->_presence.value.id))
+                return;
             Collider &a = *pair.a, &b = *pair.b;
             Tell(a, b, pair, stage);
             Tell(b, a, pair, stage);

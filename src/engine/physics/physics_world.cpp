@@ -42,7 +42,7 @@ public:
         _tree.collideTVNoStackAlloc(_tree.m_root, volume, _stack, visitor);
     }
 
-    static btDbvtVolume VolumeOf(const Shape& shape) {
+    static btDbvtVolume VolumeOf(const Convex& shape) {
         const Bounds bounds = shape.Enclosure();
         return btDbvtVolume::FromCE(ToBullet(bounds.centre), ToBullet(bounds.extent));
     }
@@ -76,8 +76,8 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& dire
         if (collider.Owner().Layer() == kLayerSkippedByRays) return;
         const std::optional<float> distance = collider._presence.value.world.Cast(origin, along);
         if (!distance || *distance > maxDistance) return;
-        if (!nearest || std::pair(*distance, collider.Serial()) <
-                            std::pair(nearest->distance, nearest->collider->Serial())) {
+        if (!nearest ||
+            std::pair(*distance, collider.Serial()) < std::pair(nearest->distance, nearest->collider->Serial())) {
             nearest = {collider, origin + along * *distance, *distance};
         }
     });
@@ -160,7 +160,7 @@ void PhysicsWorld::Sync(Collider& collider) {
     _tree->Place(collider);
     if (collider._trigger) return;
 
-    const Shape local = collider.On(presence.body ? presence.body->Owner() : collider.Owner());
+    const Convex local = collider.On(presence.body ? presence.body->Owner() : collider.Owner());
     if (!settled || !local.Resembles(presence.local)) {
         presence.local = local;
         presence.body ? _simulation->Queue(*presence.body) : _simulation->Queue(collider);

@@ -60,7 +60,8 @@ Simulation::~Simulation() {
 
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Actor &first = ActorOf(a->m_clientObject), &second = ActorOf(b->m_clientObject);
-    return (first.Dynamic() || second.Dynamic()) && _physics.LayersMeet(first.object.Layer(), second.object.Layer());
+    return (first.Dynamic() || second.Dynamic()) &&
+           _physics.LayersMeet(first.object.Layer(), second.object.Layer());
 }
 
 Actor* Simulation::Find(const Component* source) const {
@@ -137,7 +138,8 @@ int Simulation::Begin() {
         actor->Dynamic() ? PrepareDynamic(*actor, moved) : PrepareKinematic(*actor, moved);
         if (!actor->body->fast || !actor->Dynamic()) continue;
         const btRigidBody& bullet = actor->bullet;
-        const double speed = bullet.getLinearVelocity().length() + bullet.getAngularVelocity().length() * actor->reach;
+        const double speed =
+            bullet.getLinearVelocity().length() + bullet.getAngularVelocity().length() * actor->reach;
         longestWay = std::max(longestWay, static_cast<float>(speed) * kTickSeconds);
     }
     for (auto& [serial, link] : _links) Connect(link);
@@ -197,7 +199,8 @@ void Simulation::Connect(Link& link) {
     link.constraint.reset();
     const bool otherMoves = link.other && link.other->Dynamic();
     if (!link.own->Dynamic() && !otherMoves) return;
-    if (link.other && !link.other->simulated) link.other->bullet.setCenterOfMassTransform(link.other->PoseOfObject());
+    if (link.other && !link.other->simulated)
+        link.other->bullet.setCenterOfMassTransform(link.other->PoseOfObject());
     btRigidBody& other = link.other ? link.other->bullet : btTypedConstraint::getFixedBody();
     const btTransform frameA = link.own->massFrame.inverseTimes(link.onOwn);
     const btTransform frameB = link.other ? link.other->massFrame.inverseTimes(link.onOther) : link.onOther;

@@ -22,7 +22,8 @@ Svg& LoadSvg(const std::string& name) {
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
 
     const std::string_view text = Assets::Text(name + ".svg");
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
     if (!handle) Throw("{}.svg is not valid SVG", name);
     Svg svg{{handle, g_object_unref}};
     gboolean hasBox = false;

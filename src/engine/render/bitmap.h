@@ -15,7 +15,8 @@ struct Bitmap {
     std::vector<std::uint32_t> pixels;
 
     Bitmap() = default;
-    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+    Bitmap(int columns, int rows)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
 
     /// Throws if it cannot be written.
     void SavePng(const std::string& path) const;

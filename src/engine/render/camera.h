@@ -7,8 +7,8 @@ namespace bv {
 
 struct Lighting {
     Vec3 toKey{-0.42f, 0.78f, -0.46f};
-    Color key{0.44f, 0.39f, 0.3f};
-    Color sky{0.66f, 0.69f, 0.76f}, ground{0.46f, 0.46f, 0.6f};  // the fill from above and from below
+    Color key{0.36f, 0.32f, 0.23f};
+    Color sky{0.76f, 0.78f, 0.85f}, ground{0.64f, 0.6f, 0.72f};  // the fill from above and from below
 };
 
 struct Fog {

@@ -30,11 +30,13 @@ void DrawList::Add(const MeshRef& mesh, const Material& material, const Mat4& wo
 
     const bool distant =
         mesh->distant && radius * _view.pixelsPerUnit < kDistantPixels * Distance(bounds.centre, _view.position);
-    const BitmapRef texture = material.texture.empty() ? nullptr : RasteriseSvg(material.texture, glm::ivec2(kTextureSize));
+    const BitmapRef texture =
+        material.texture.empty() ? nullptr : RasteriseSvg(material.texture, glm::ivec2(kTextureSize));
     Append(distant ? mesh->distant : mesh, texture, material, world, color);
 }
 
-void DrawList::AddPicture(const BitmapRef& bitmap, const Material& material, const Mat4& world, const Color& color) {
+void DrawList::AddPicture(const BitmapRef& bitmap, const Material& material, const Mat4& world,
+                          const Color& color) {
     Append(Meshes::Quad(), bitmap, material, world, color);
 }
 
@@ -50,7 +52,8 @@ void DrawList::Append(const MeshRef& mesh, const BitmapRef& texture, const Mater
     if (_lastBatch >= batches.size() || !takes(batches[_lastBatch])) {
         _lastBatch = std::ranges::find_if(batches, takes) - batches.begin();
         if (_lastBatch == batches.size()) {
-            batches.push_back({mesh, texture, blended, material.receivesShadows, Distance(Vec3(world[3]), _view.position)});
+            batches.push_back(
+                {mesh, texture, blended, material.receivesShadows, Distance(Vec3(world[3]), _view.position)});
         }
     }
     const Mat4 rows = glm::transpose(matrix * world);

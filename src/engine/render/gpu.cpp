@@ -27,8 +27,8 @@ GLuint Compile(const std::string& name, bool textured, bool shadowed = false) {
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::string file = "shaders/" + name + (stage == GL_VERTEX_SHADER ? ".vert" : ".frag");
         const std::string source =
-            fmt::format("#version 300 es\nprecision highp float;\n#define TEXTURED {:d}\n#define SHADOWED {:d}\n{}", textured,
-                        shadowed, Assets::Text(file));
+            fmt::format("#version 300 es\nprecision highp float;\n#define TEXTURED {:d}\n#define SHADOWED {:d}\n{}",
+                        textured, shadowed, Assets::Text(file));
         const char* text = source.c_str();
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &text, nullptr);
@@ -148,7 +148,8 @@ void Gpu::Bind(const BitmapRef& bitmap, bool tiled) {
     upload.source = bitmap;
     std::vector<std::uint32_t> rgba = bitmap->pixels;
     for (std::uint32_t& pixel : rgba) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
     if (tiled) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
@@ -196,7 +197,8 @@ void Gpu::DrawWorld(DrawList& list) {
         const ShadowMask mask(list);
         _shadowArea = {mask.origin, 1.f / ShadowMask::kSpan};
         glActiveTexture(GL_TEXTURE1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.kWidth, mask.kHeight, 0, GL_RED, GL_UNSIGNED_BYTE, mask.darkness.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.kWidth, mask.kHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     mask.darkness.data());
         glActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -214,10 +216,14 @@ void Gpu::DrawOnTop(DrawList& list, const Rect& clip) {
 void Gpu::DrawBatches(DrawList& list, bool fading) {
     const Viewpoint& view = list.View();
     const Lighting& light = view.lighting;
-    const ViewBlock block{view.viewProjection,    {view.position, view.saturation},
-                          {Normalized(light.toKey), 0}, ToVector(light.key),
-                          ToVector(light.sky),    ToVector(light.ground),
-                          ToVector(view.fog.color), {view.fog.start, 1 / std::max(view.fog.end - view.fog.start, 1.f), 0, 0},
+    const ViewBlock block{view.viewProjection,
+                          {view.position, view.saturation},
+                          {Normalized(light.toKey), 0},
+                          ToVector(light.key),
+                          ToVector(light.sky),
+                          ToVector(light.ground),
+                          ToVector(view.fog.color),
+                          {view.fog.start, 1 / std::max(view.fog.end - view.fog.start, 1.f), 0, 0},
                           _shadowArea};
     Fill<ViewBlock>(GL_UNIFORM_BUFFER, _viewBuffer, {&block, 1});
 
@@ -234,8 +240,8 @@ void Gpu::DrawBatches(DrawList& list, bool fading) {
         glDepthMask(!batch.blended);
         Fill<DrawList::Instance>(GL_ARRAY_BUFFER, _instanceBuffer, batch.instances);
         Bind(batch.mesh);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT,
+                                nullptr, static_cast<GLsizei>(batch.instances.size()));
         ++_drawCalls;
     }
 }

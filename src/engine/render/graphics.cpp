@@ -19,15 +19,21 @@ Ref<Camera> TopCamera() {
 }
 
 Viewpoint ViewOf(const Camera& camera) {
-    return {camera.ViewProjection(), camera.Owner().Position(), camera.Owner().Rotation(), camera.lighting, camera.fog,
-            camera.saturation, Use<Screen>().Size().y * camera.focalLength / 24};
+    return {camera.ViewProjection(),
+            camera.Owner().Position(),
+            camera.Owner().Rotation(),
+            camera.lighting,
+            camera.fog,
+            camera.saturation,
+            Use<Screen>().Size().y * camera.focalLength / 24};
 }
 
 /// All layers in one pass, as bands between the heights at which any of them begins or ends.
 Painter::Layer Sky(const Ref<Camera>& camera) {
     const std::vector<Ref<SkyLayer>> layers = FindAllByType<SkyLayer>();
     std::vector<float> heights{0, 1};
-    for (const Ref<SkyLayer>& layer : layers) heights.insert(heights.end(), {Clamp01(layer->clearAt), Clamp01(layer->fullAt)});
+    for (const Ref<SkyLayer>& layer : layers)
+        heights.insert(heights.end(), {Clamp01(layer->clearAt), Clamp01(layer->fullAt)});
     std::ranges::sort(heights);
     const auto colorAt = [&](float height) {
         Color color = camera ? camera->background : kBlack;
@@ -56,7 +62,8 @@ DrawList GatherWorld(const Camera& camera) {
         if (kind->active.empty() || !dynamic_cast<Renderer*>(kind->active.front())) continue;
         for (const Component* component : kind->active) {
             const auto& renderer = static_cast<const Renderer&>(*component);
-            if (renderer.Enabled() && !renderer.OnCanvas()) Guarded(renderer.Owner(), [&] { renderer.Submit(list); });
+            if (renderer.Enabled() && !renderer.OnCanvas())
+                Guarded(renderer.Owner(), [&] { renderer.Submit(list); });
         }
     }
     return list;
@@ -80,7 +87,8 @@ void Graphics::DrawFrame() {
             _gpu->DrawWorld(world);
         }
     }
-    for (Painter::Layer& layer : painter.layers) layer.models ? _gpu->DrawOnTop(*layer.models, layer.clip) : _gpu->Draw(layer);
+    for (Painter::Layer& layer : painter.layers)
+        layer.models ? _gpu->DrawOnTop(*layer.models, layer.clip) : _gpu->Draw(layer);
 }
 
 void Graphics::DrawEmptyFrame() {

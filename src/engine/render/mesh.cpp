@@ -43,13 +43,14 @@ void Triangulate(Mesh& mesh, std::size_t first, const std::vector<Vec2>& outline
     std::vector<std::size_t> left(outline.size());
     std::iota(left.begin(), left.end(), 0);
     for (std::size_t at = 0, misses = 0; left.size() > 2; at = (at + 1) % left.size()) {
-        const std::size_t i = left[(at + left.size() - 1) % left.size()], j = left[at], k = left[(at + 1) % left.size()];
+        const std::size_t i = left[(at + left.size() - 1) % left.size()], j = left[at],
+                          k = left[(at + 1) % left.size()];
         const Vec2 a = outline[i], b = outline[j], c = outline[k];
         const bool isEar = Cross(b - a, c - b) > 0 && std::ranges::none_of(left, [&](std::size_t other) {
-            const Vec2 p = outline[other];
-            return other != i && other != j && other != k && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
-                   Cross(a - c, p - c) >= 0;
-        });
+                               const Vec2 p = outline[other];
+                               return other != i && other != j && other != k && Cross(b - a, p - a) >= 0 &&
+                                      Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+                           });
         if (!isEar && ++misses <= left.size()) continue;
         AddTriangle(mesh, first + i, first + j, first + k);
         left.erase(left.begin() + static_cast<long>(at));
@@ -94,7 +95,8 @@ MeshBuilder& MeshBuilder::Box(Color color, const Vec3& size, const At& at, float
             Vec3 normal;
             normal[axis] = side[axis];
             const Vec3 position = side * (size * 0.5f - bevel) + normal * bevel;
-            box.vertices.push_back({position, normal, color, Vec2(side.x, axis == 1 ? side.z : side.y) * 0.5f + 0.5f});
+            box.vertices.push_back(
+                {position, normal, color, Vec2(side.x, axis == 1 ? side.z : side.y) * 0.5f + 0.5f});
         }
     }
     for (std::size_t corner = 0; corner < 8; ++corner) {
@@ -142,7 +144,8 @@ MeshBuilder& MeshBuilder::Torus(Color color, float radius, float tubeRadius, con
 }
 
 MeshBuilder& MeshBuilder::Gem(Color color, float radius, float height, const At& at) {
-    const std::vector<Vec2> profile{{0, -height / 2}, {radius, height * 0.18f}, {radius * 0.58f, height / 2}, {0, height / 2}};
+    const std::vector<Vec2> profile{
+        {0, -height / 2}, {radius, height * 0.18f}, {radius * 0.58f, height / 2}, {0, height / 2}};
     return Add(MeshBuilder().Sides(6).Faceted().Lathe(color, profile)._mesh, at);
 }
 
@@ -193,7 +196,8 @@ MeshBuilder& MeshBuilder::Extrude(Color color, std::vector<Vec2> outline, float 
 
     std::vector<Vec2> face;
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 a = Outward(outline[(i + count - 1) % count], outline[i]), b = Outward(outline[i], outline[(i + 1) % count]);
+        const Vec2 a = Outward(outline[(i + count - 1) % count], outline[i]),
+                   b = Outward(outline[i], outline[(i + 1) % count]);
         face.push_back(outline[i] - (a + b) * (bevel / std::max(1 + glm::dot(a, b), 0.2f)));
     }
     const float front = depth / 2, edge = std::max(front - bevel, 0.f);
@@ -209,7 +213,8 @@ MeshBuilder& MeshBuilder::Extrude(Color color, std::vector<Vec2> outline, float 
         if (edge > 0) AddFacet(solid, color, {{a, -edge}, {b, -edge}, {b, edge}, {a, edge}}, {outward, 0});
         if (bevel <= 0) continue;
         for (const float side : {-1.f, 1.f}) {
-            AddFacet(solid, color, {{a, edge * side}, {b, edge * side}, {face[j], front * side}, {face[i], front * side}},
+            AddFacet(solid, color,
+                     {{a, edge * side}, {b, edge * side}, {face[j], front * side}, {face[i], front * side}},
                      {outward, side});
         }
     }
@@ -233,7 +238,8 @@ MeshBuilder& MeshBuilder::Append(const Mesh& piece, const Mat4& matrix) {
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
     const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
     for (const Vertex& v : piece.vertices) {
-        _mesh.vertices.push_back({TransformPoint(matrix, v.position), Normalized(normals * v.normal), v.color, v.uv});
+        _mesh.vertices.push_back(
+            {TransformPoint(matrix, v.position), Normalized(normals * v.normal), v.color, v.uv});
     }
     for (const std::uint32_t index : piece.indices) _mesh.indices.push_back(first + index);
     if (glm::determinant(normals) < 0) {

@@ -31,7 +31,8 @@ public:
     bool covered = false;
 
     /// A convex polygon.
-    void Add(std::span<const Point> polygon, const Rect& clip, const BitmapRef& texture = nullptr, bool opaque = false);
+    void Add(std::span<const Point> polygon, const Rect& clip, const BitmapRef& texture = nullptr,
+             bool opaque = false);
     /// The list for models that come next.
     DrawList& Models(const Viewpoint& view, const Rect& clip);
     /// Drops all that came before.

@@ -7,7 +7,7 @@
 namespace bv {
 namespace {
 
-constexpr std::size_t kMostParticles = 400;  // in one system
+constexpr std::size_t kMostParticles = 400;                   // in one system
 constexpr float kShortestStride = 0.3f, kLongestStride = 25;  // of a trail; what is farther was a jump
 
 float Draw(const Between& bounds) {
@@ -21,7 +21,8 @@ Vec3 DrawDirection(const Vec3& direction, float spread) {
 
 /// An instance of it can be any triangle: the first two columns of its matrix are two sides.
 const MeshRef& UnitTriangle() {
-    static const MeshRef mesh = MeshBuilder().Add({{{{}, -kForward}, {kUp, -kForward}, {kRight, -kForward}}, {0, 1, 2}}).Build();
+    static const MeshRef mesh =
+        MeshBuilder().Add({{{{}, -kForward}, {kUp, -kForward}, {kRight, -kForward}}, {0, 1, 2}}).Build();
     return mesh;
 }
 
@@ -47,7 +48,8 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && _particles.value.size() < kMostParticles; ++i) {
         _particles.value.push_back({
             .position = Owner().ToWorld(random.InBox(style.area)),
-            .velocity = Owner().Rotation() * DrawDirection(style.direction, style.spread) * Draw(style.speed) * scale,
+            .velocity =
+                Owner().Rotation() * DrawDirection(style.direction, style.spread) * Draw(style.speed) * scale,
             .axis = style.mesh ? random.Direction() : kForward,
             .color = random.Pick(style.colors),
             .age = 0,
@@ -74,7 +76,8 @@ void ParticleSystem::OnAnimate() {
     const float delta = Time().delta;
     for (Particle& particle : _particles.value) {
         particle.age += delta;
-        particle.velocity = (particle.velocity - kUp * particle.gravity * delta) * std::max(0.f, 1 - style.drag * delta);
+        particle.velocity =
+            (particle.velocity - kUp * particle.gravity * delta) * std::max(0.f, 1 - style.drag * delta);
         particle.position += particle.velocity * delta;
     }
     std::erase_if(_particles.value, [](const Particle& particle) { return particle.age >= particle.life; });
@@ -91,7 +94,8 @@ void ParticleSystem::Submit(DrawList& list) const {
     const Quat facing = style.mesh ? Quat() : list.View().rotation;
     for (const Particle& particle : _particles.value) {
         const float progress = particle.age / particle.life;
-        const Mat4 world = Compose(particle.position, facing * AngleAxis(particle.angle + particle.spin * particle.age, particle.axis),
+        const Mat4 world = Compose(particle.position,
+                                   facing * AngleAxis(particle.angle + particle.spin * particle.age, particle.axis),
                                    Vec3(particle.size * style.sizeOverLife.At(progress)));
         list.Add(style.mesh ? style.mesh : Meshes::Quad(), style.material, world,
                  particle.color * tint * kWhite.WithAlpha(style.alphaOverLife.At(progress)));

@@ -15,11 +15,11 @@ struct Between {
 
 /// What a particle system throws out. Lengths and directions are in its object's own space.
 struct ParticleStyle {
-    MeshRef mesh;       // none: a quad that faces the viewer, for a material with a texture
+    MeshRef mesh;  // none: a quad that faces the viewer, for a material with a texture
     Material material;
     std::vector<Color> colors{kWhite};
-    int burst = 12;     // when it begins to play
-    float rate = 0;     // a second, while it plays
+    int burst = 12;  // when it begins to play
+    float rate = 0;  // a second, while it plays
     float duration = 1;
     bool loop = false;
     Between life{0.5f, 0.8f}, speed{8, 16}, size{0.5f, 1};
@@ -27,7 +27,7 @@ struct ParticleStyle {
     float spread = 180;  // degrees from the direction
     Vec3 area;           // half the size of the box in which they appear
     float gravity = 0, drag = 0;
-    float spin = 360;    // at most, in degrees a second
+    float spin = 360;  // at most, in degrees a second
     Curve sizeOverLife{{0.6f, 1}, {1, 0}};
     Curve alphaOverLife{{0, 1}};
 };

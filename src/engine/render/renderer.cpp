@@ -17,7 +17,8 @@ void Enclose(const Object& object, const Mat4& matrix, Vec3& min, Vec3& max) {
     }
     for (const Ref<Object>& child : object.Children()) {
         if (!child->ActiveSelf()) continue;
-        Enclose(*child, matrix * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale()), min, max);
+        Enclose(*child, matrix * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale()), min,
+                max);
     }
 }
 
@@ -44,7 +45,8 @@ void TextMesh::Submit(DrawList& list) const {
     if (text.empty() || !list.Sees(world[3], reach)) return;
 
     const float scale = kPixelsToTheEm / style.size;
-    TextBlock block{text, style, {maxWidth * scale, kPixelsToTheEm * (1.3f + 1.2f * std::ranges::count(text, '\n'))}};
+    TextBlock block{
+        text, style, {maxWidth * scale, kPixelsToTheEm * (1.3f + 1.2f * std::ranges::count(text, '\n'))}};
     block.style.size *= scale;
     block.style.outline *= scale;
     const TextPicture picture = RasteriseText(block, color, 1);

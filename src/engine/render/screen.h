@@ -21,7 +21,9 @@ public:
     /// Where it begins in the window.
     glm::ivec2 Origin() const { return (_window - Size()) / 2; }
     /// The pixel at a point given in fractions of the window, from its top left.
-    Vec2 PixelAt(const Vec2& fraction) const { return Vec2(fraction.x, 1 - fraction.y) * Vec2(_window) - Vec2(Origin()); }
+    Vec2 PixelAt(const Vec2& fraction) const {
+        return Vec2(fraction.x, 1 - fraction.y) * Vec2(_window) - Vec2(Origin());
+    }
 
     float Dpi() const { return _dpi.value_or(glm::length(Vec2(Size())) / 6); }
     /// Pixels for one density-independent point.

@@ -35,7 +35,8 @@ void ShadowMask::Paint(const Vec2& centre, const Vec2& extent, float softness, f
             const Vec2 offset = glm::abs((Vec2(x, y) + 0.5f) / kTexelsPerUnit - middle);
             const float outside = glm::length(glm::max(offset - extent + corner, 0.f)) - corner;
             std::uint8_t& texel = darkness[y * kWidth + x];
-            texel = std::max(texel, static_cast<std::uint8_t>(Clamp01(1 - (outside + 0.2f) / softness) * strength * 255));
+            texel = std::max(texel,
+                             static_cast<std::uint8_t>(Clamp01(1 - (outside + 0.2f) / softness) * strength * 255));
         }
     }
 }

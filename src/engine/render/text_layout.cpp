@@ -99,8 +99,8 @@ public:
     }
 
     TextLayout Describe() {
-        TextLayout layout{_size, {Vec2(INFINITY), Vec2(-INFINITY)}, Fit(),
-                          pango_layout_get_unknown_glyphs_count(_pango.get())};
+        TextLayout layout{
+            _size, {Vec2(INFINITY), Vec2(-INFINITY)}, Fit(), pango_layout_get_unknown_glyphs_count(_pango.get())};
         for (int i = 0; i < LineCount(); ++i) {
             const Vec2 origin = OriginOf(i);
             const Rect area{origin - Vec2(0, (kLineHeight - kCapHeight) / 2 * _size),
@@ -151,7 +151,10 @@ private:
         // Without help the system prefers fonts for Thai and Chinese that have no bold.
         const std::string families =
             fmt::format("{},Noto Sans Thai,Noto Sans CJK {}", pango_font_description_get_family(description),
-                        gLanguage == "ja" ? "JP" : gLanguage == "ko" ? "KR" : gLanguage == "zh-TW" ? "TC" : "SC");
+                        gLanguage == "ja"      ? "JP"
+                        : gLanguage == "ko"    ? "KR"
+                        : gLanguage == "zh-TW" ? "TC"
+                                               : "SC");
         pango_font_description_set_family(description, families.c_str());
         pango_font_description_set_absolute_size(description, kShapedSize * PANGO_SCALE);
         pango_layout_set_font_description(_pango.get(), description);
@@ -191,7 +194,8 @@ private:
 
     /// The left end of a baseline. Lines are placed by their capitals, which keeps every script's font in line.
     Vec2 OriginOf(int line) const {
-        const Vec2 share = Vec2(static_cast<int>(_block.style.horizontal), static_cast<int>(_block.style.vertical)) / 2.f;
+        const Vec2 share =
+            Vec2(static_cast<int>(_block.style.horizontal), static_cast<int>(_block.style.vertical)) / 2.f;
         const float height = LineCount() * kLineHeight * _size;
         const float top = _block.box.y / 2 - (_block.box.y - height) * share.y;
         return {-_block.box.x / 2 + (_block.box.x - WidthOf(line)) * share.x,
@@ -200,7 +204,8 @@ private:
 
     void AddLink(TextLayout& layout, const Span& span, int index, Rect area) const {
         PangoLayoutLine* line = Line(index);
-        const int from = std::max(span.from, line->start_index), to = std::min(span.to, line->start_index + line->length);
+        const int from = std::max(span.from, line->start_index),
+                  to = std::min(span.to, line->start_index + line->length);
         if (!span.tag.starts_with("link=") || from >= to) return;
         int left = 0, right = 0;
         pango_layout_line_index_to_x(line, from, false, &left);
@@ -232,8 +237,9 @@ private:
 
 std::string KeyOf(const TextBlock& block) {
     const TextStyle& style = block.style;
-    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", gLanguage, style.font, style.size, static_cast<int>(style.horizontal),
-                       static_cast<int>(style.vertical), block.box.x, block.box.y, block.rich, block.text);
+    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", gLanguage, style.font, style.size,
+                       static_cast<int>(style.horizontal), static_cast<int>(style.vertical), block.box.x,
+                       block.box.y, block.rich, block.text);
 }
 
 }  // namespace

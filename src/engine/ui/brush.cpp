@@ -17,7 +17,8 @@ std::vector<Point> Cut(const std::vector<Point>& polygon, const Brush::HalfPlane
         if (from >= 0) kept.push_back(a);
         if ((from >= 0) == (to >= 0)) continue;
         const float share = from / (from - to);
-        kept.push_back({Lerp(a.position, b.position, share), Lerp(a.uv, b.uv, share), Lerp(a.color, b.color, share)});
+        kept.push_back(
+            {Lerp(a.position, b.position, share), Lerp(a.uv, b.uv, share), Lerp(a.color, b.color, share)});
     }
     return kept;
 }

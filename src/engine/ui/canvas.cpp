@@ -12,7 +12,7 @@ namespace {
 constexpr float kDepth = 2000;  // models may reach this far before and behind a canvas
 
 // From the front, so that a model in a shop shows its face in full colour.
-constexpr Lighting kShowcase{.toKey = {-0.45f, 0.6f, -0.66f}, .key = {0.46f, 0.43f, 0.36f}};
+constexpr Lighting kShowcase{.toKey = {-0.45f, 0.6f, -0.66f}, .key = {0.38f, 0.36f, 0.3f}};
 
 void WalkFrom(Object& object, CanvasState state, const Canvas::Visitor& visit) {
     if (!object.ActiveInHierarchy()) return;

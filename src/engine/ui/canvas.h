@@ -15,8 +15,8 @@ class Painter;
 /// What an object on a canvas gets from those above it.
 struct CanvasState {
     const Canvas* canvas;
-    Rect clip;       // in the canvas's space
-    Mat4 shift{1};   // moves what is seen, but not what is hit
+    Rect clip;      // in the canvas's space
+    Mat4 shift{1};  // moves what is seen, but not what is hit
     Color tint;
     bool takesInput = true;
 };

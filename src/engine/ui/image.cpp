@@ -13,7 +13,9 @@ std::vector<Brush::Region> Uncovered(Image::Fill fill, float amount, const Rect&
     if (fill == Image::Fill::Rightward) return {{{{-1, 0}, edge.x}}};
     if (fill == Image::Fill::Upward) return {{{{0, -1}, edge.y}}};
 
-    const auto through = [&](const Vec2& normal) { return Brush::HalfPlane{normal, -glm::dot(normal, area.Centre())}; };
+    const auto through = [&](const Vec2& normal) {
+        return Brush::HalfPlane{normal, -glm::dot(normal, area.Centre())};
+    };
     const Brush::HalfPlane right = through({1, 0}), behindHand = through({-Cos(amount * 360), Sin(amount * 360)});
     if (amount <= 0.5f) return {{right, behindHand}};
     return {{right}, {through({-1, 0}), behindHand}};
@@ -47,7 +49,8 @@ void Inside(Brush& brush, const Contour& contour) {
     const std::size_t count = contour.size(), quarter = count / 4;
     for (std::size_t i = 0; i + 1 < count / 2; ++i) {
         const std::size_t left = quarter + i, right = count + quarter - 1 - i;
-        const Painter::Point quad[]{contour[left], contour[right % count], contour[(right - 1) % count], contour[left + 1]};
+        const Painter::Point quad[]{contour[left], contour[right % count], contour[(right - 1) % count],
+                                    contour[left + 1]};
         brush.Polygon(quad);
     }
 }

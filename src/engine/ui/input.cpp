@@ -13,7 +13,8 @@ std::vector<Ref<Component>> ReceiversOn(const Ref<Object>& object) {
     std::vector<Ref<Component>> receivers;
     if (!object) return receivers;
     for (const auto& component : object->Components()) {
-        if (component->ActiveAndEnabled() && dynamic_cast<Receiver*>(component.get())) receivers.emplace_back(*component);
+        if (component->ActiveAndEnabled() && dynamic_cast<Receiver*>(component.get()))
+            receivers.emplace_back(*component);
     }
     return receivers;
 }
@@ -41,7 +42,8 @@ Ref<Object> Input::HitTest(const Vec2& pixel) {
         canvas->Walk([&](Object& object, const CanvasState& state) {
             if (!state.takesInput || !state.clip.Contains(point)) return;
             const Ref<Graphic> graphic = object.Get<Graphic>();
-            if (graphic && graphic->Enabled() && graphic->raycastTarget && RectOf(object).Contains(point)) top = object;
+            if (graphic && graphic->Enabled() && graphic->raycastTarget && RectOf(object).Contains(point))
+                top = object;
         });
     }
     return top;

@@ -13,7 +13,8 @@ struct PointerEvent {
     Vec2 position, delta, pressPosition;
 };
 
-/// For a component that answers a finger on its object's graphics, or on those below it that nothing nearer answers.
+/// For a component that answers a finger on its object's graphics, or on those below it that nothing nearer
+/// answers.
 class PressReceiver {
 public:
     virtual ~PressReceiver() = default;
@@ -37,7 +38,8 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
-/// The one finger, and the keys. What the platform reports is kept until the next tick. Reach it with `Use<Input>()`.
+/// The one finger, and the keys. What the platform reports is kept until the next tick. Reach it with
+/// `Use<Input>()`.
 class Input {
 public:
     // In pixels of the screen.

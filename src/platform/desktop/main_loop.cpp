@@ -72,11 +72,8 @@ private:
     void Handle(const SDL_Event& event) {
         Input& input = Use<Input>();
         switch (event.type) {
-            case SDL_QUIT:
-                _closed = true;
-                break;
-            case SDL_WINDOWEVENT:
-                return HandleWindow(event.window.event);
+            case SDL_QUIT: _closed = true; break;
+            case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) input.Press(PixelAt(event.button.x, event.button.y));
                 break;
@@ -86,16 +83,12 @@ private:
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK) input.Move(PixelAt(event.motion.x, event.motion.y));
                 break;
-            case SDL_KEYDOWN:
-                return HandleKey(event.key);
+            case SDL_KEYDOWN: return HandleKey(event.key);
             case SDL_KEYUP:
                 if (event.key.keysym.sym == SDLK_SPACE) input.Release();
                 break;
-            case SDL_TEXTINPUT:
-                return input.Type(event.text.text);
-            case SDL_CONTROLLERDEVICEADDED:
-                SDL_GameControllerOpen(event.cdevice.which);
-                break;
+            case SDL_TEXTINPUT: return input.Type(event.text.text);
+            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
         }
     }
 
@@ -112,7 +105,8 @@ private:
         if (what == SDL_WINDOWEVENT_SIZE_CHANGED) Use<Screen>().SetWindow(_window.PixelSize());
         if (what == SDL_WINDOWEVENT_FOCUS_LOST) Use<Input>().LiftFinger();
         if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) SetMinimised(true);
-        if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_SHOWN) {
+        if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED ||
+            what == SDL_WINDOWEVENT_SHOWN) {
             SetMinimised(false);
         }
     }

@@ -14,7 +14,8 @@ class Window {
 public:
     enum class Kind { OnDesktop, Offscreen };
 
-    /// Without a size it is 1:2, and as tall as fits. Throws one clear line if there is no display or no OpenGL ES 3.
+    /// Without a size it is 1:2, and as tall as fits. Throws one clear line if there is no display or no OpenGL
+    /// ES 3.
     Window(Kind kind, std::optional<glm::ivec2> size);
     Window(const Window&) = delete;
     ~Window();

@@ -1,4 +1,4 @@
-#include "engine/physics/shape.h"
+#include "engine/physics/convex.h"
 
 #include <limits>
 
@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kEpsilon = 1e-4f;
 
-Vec3 Inside(const Shape& shape, const Vec3& point) {
+Vec3 Inside(const Convex& shape, const Vec3& point) {
     return glm::conjugate(shape.rotation) * (point - shape.centre);
 }
 
@@ -16,7 +16,7 @@ Vec3 Excess(const Vec3& point, const Vec3& extent) {
     return point - glm::clamp(point, -extent, extent);
 }
 
-bool BoxesOverlap(const Shape& a, const Shape& b) {
+bool BoxesOverlap(const Convex& a, const Convex& b) {
     const glm::mat3 axesA = glm::mat3_cast(a.rotation), axesB = glm::mat3_cast(b.rotation);
     const auto separates = [&](const Vec3& axis) {
         const float reach = glm::dot(glm::abs(axis * axesA), a.extent) + glm::dot(glm::abs(axis * axesB), b.extent);
@@ -32,7 +32,7 @@ bool BoxesOverlap(const Shape& a, const Shape& b) {
 }
 
 /// The distance to a box is convex along a line, so its slope leads a bisection to the nearest point.
-bool RoundOverlaps(const Shape& round, const Shape& other) {
+bool RoundOverlaps(const Convex& round, const Convex& other) {
     const Vec3 half = round.rotation * round.extent;
     Vec3 from = Inside(other, round.centre - half), to = Inside(other, round.centre + half);
     const float reach = round.radius + other.radius;
@@ -61,7 +61,7 @@ std::optional<float> CastAtBox(const Vec3& origin, const Vec3& direction, const 
 }
 
 /// Steps to where the tangent plane is, which never overshoots on something convex.
-std::optional<float> CastAtRound(const Vec3& origin, const Vec3& direction, const Shape& shape) {
+std::optional<float> CastAtRound(const Vec3& origin, const Vec3& direction, const Convex& shape) {
     float travelled = 0;
     for (int step = 0; step < 24; ++step) {
         const Vec3 excess = Excess(origin + direction * travelled, shape.extent);
@@ -75,29 +75,30 @@ std::optional<float> CastAtRound(const Vec3& origin, const Vec3& direction, cons
 
 }  // namespace
 
-Bounds Shape::Enclosure() const {
+Bounds Convex::Enclosure() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {centre,
             glm::abs(axes[0]) * extent.x + glm::abs(axes[1]) * extent.y + glm::abs(axes[2]) * extent.z + radius};
 }
 
-float Shape::Volume() const {
+float Convex::Volume() const {
     if (radius == 0) return 8 * extent.x * extent.y * extent.z;
     return kPi * radius * radius * (radius * 4 / 3 + extent.y * 2);
 }
 
-bool Shape::Overlaps(const Shape& other) const {
+bool Convex::Overlaps(const Convex& other) const {
     if (radius > 0) return RoundOverlaps(*this, other);
     return other.radius > 0 ? RoundOverlaps(other, *this) : BoxesOverlap(*this, other);
 }
 
-std::optional<float> Shape::Cast(const Vec3& origin, const Vec3& direction) const {
+std::optional<float> Convex::Cast(const Vec3& origin, const Vec3& direction) const {
     const Vec3 start = Inside(*this, origin), along = glm::conjugate(rotation) * direction;
     return radius > 0 ? CastAtRound(start, along, *this) : CastAtBox(start, along, extent);
 }
 
-bool Shape::Resembles(const Shape& other) const {
-    return Distance(centre, other.centre) + Distance(extent, other.extent) + std::abs(radius - other.radius) < 2e-3f &&
+bool Convex::Resembles(const Convex& other) const {
+    return Distance(centre, other.centre) + Distance(extent, other.extent) + std::abs(radius - other.radius) <
+               2e-3f &&
            Near(rotation, other.rotation);
 }
 
