@@ -76,7 +76,7 @@ public:
         return dynamic_cast<const Table*>(this) != nullptr;
     }
 
-protected:
+    /// For a text that has no key.
     std::string Pick(const Translations& texts) const { return std::string(texts.In(Language())); }
 
 private:
