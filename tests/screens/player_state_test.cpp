@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "support/test_game.h"
 
 namespace bv {
@@ -49,6 +50,14 @@ TEST(PlayerState, AStoredTwoIsATrueFlagButAFalseBool) {
     EXPECT_TRUE(game.State().IsGDPRSigned());
     EXPECT_FALSE(game.State().GetBool("GDPRSigned", true));
     EXPECT_TRUE(game.State().GetBool("absent", true));
+}
+
+TEST(PlayerState, TheSoundSwitchSetsTheVolumeAtTheStartAndAtOnce) {
+    const TestGame game({{"SettingsSound", 0}});
+    EXPECT_EQ(Use<Audio>().Volume(), 0);
+    game.State().SetSoundSettings(true);
+    EXPECT_EQ(Use<Audio>().Volume(), 1);
+    EXPECT_TRUE(game.State().GetSoundSettings());
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct AdPlacement {
 /// caused them.
 class AdMediation {
 public:
+    static constexpr float kBannerWidth = 320, kBannerHeight = 50;  // density-independent points
+
     struct {
         Event<> loaded, clicked, screenPresented, screenDismissed, leftApplication;
         Event<const AdError&> loadFailed;

@@ -1,6 +1,6 @@
 #include "screens/state/base_game_wrapper.h"
 
-#include "engine/core/math.h"
+#include "engine/audio/audio.h"
 #include "platform/storage/preferences.h"
 
 namespace bv {
@@ -66,6 +66,7 @@ bool BaseGameWrapper::IsGDPRSigned() const {
 }
 
 void BaseGameWrapper::SetSoundSettings(bool soundEnable) {
+    Use<Audio>().SetVolume(soundEnable ? 1 : 0);
     SetBool(kSound, soundEnable);
 }
 
@@ -114,6 +115,8 @@ void BaseGameWrapper::SetChestBoxProgress(int delta) {
     SetInt(kChestBox, sum < kFullChestBox ? sum : 0);
 }
 
-void AudioListenerController::OnStart() {}
+void AudioListenerController::OnStart() {
+    Use<Audio>().SetVolume(static_cast<float>(Prefs().GetInt(kSound, 1)));
+}
 
 }  // namespace bv
