@@ -1,11 +1,14 @@
 #include "content/content.h"
 
 #include "content/scenes/scenes.h"
+#include "content/ui/overlay.h"
 #include "engine/core/locator.h"
 
 namespace bv {
 
 void InstallContent() {
+    overlay::ProvideAdView();
+    overlay::ProvideSheetView();
     Scenes& scenes = Use<Scenes>();
     scenes.Define("loading", BuildLoadingScene);
     scenes.Load("loading");

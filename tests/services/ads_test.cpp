@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/scenes.h"
+#include "content/scenes/services.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "platform/backends/house_ads.h"
 #include "services/ads/dravo_ads_manager.h"
 #include "support/test_game.h"
@@ -17,12 +19,12 @@ class AdsGame : public TestGame {
 public:
     explicit AdsGame(int level = 2, const TextRecord& remote = {}, PlatformOptions options = TestOptions())
         : TestGame({{"Level", level}}, remote, std::move(options)) {
-        strip = AddRoot("Canvas").AddChild("AdsBackground").SetActive(false);
+        canvas = AddRoot("Canvas").Add<Canvas>();
+        AddBannerStrip(canvas->Owner());
+        strip = canvas->Owner().FindChild("AdsBackground");
         popUp = AddRoot("PopUp").SetActive(false);
-        Object& host = AddRoot("Gate");
-        gate = host.Add<DravoAdsManager>();
+        gate = AddAdGate(AddRoot("Gate"));
         gate->_checkObjects = {popUp};
-        gate->_interstitialOptions = host.Add<InterstitialOptions>();
         Wait(1);
     }
 
@@ -43,6 +45,7 @@ public:
     AdsManager& ads = *FindOn<AdsManager>("AdsManager");
     HouseAds& viewer = HouseAds::Current();
     Ref<DravoAdsManager> gate;
+    Ref<Canvas> canvas;
     Ref<Object> strip, popUp;
     int completions = 0;
 };
@@ -99,6 +102,9 @@ TEST(AdGate, TheBannerAndItsStripShowFromTheirLevelOn) {
     EXPECT_FALSE(shown());
     game.gate->DisplayBanner();
     EXPECT_TRUE(shown());
+    const Rect area = RectOf(*game.strip).WorldArea();
+    EXPECT_NEAR(Distance(game.canvas->ToPixels(area.min), Vec2(0)), 0, 0.01);
+    EXPECT_NEAR(Distance(game.canvas->ToPixels(area.max), Vec2(540, 51 * Use<Screen>().Density())), 0, 0.01);
     game.viewer.ClickBanner();
     EXPECT_THAT(game.TakeAnalytics(), ElementsAre("Banner Clicked"));
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/input.h"
 #include "platform/device/calendar.h"
 #include "platform/device/device.h"
+#include "playtest/ads.h"
 #include "playtest/report.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -28,6 +29,13 @@ void Type(Session& session, const Words& words) {
     if (words.Count() > 0) Use<Input>().Type(words.Rest());
     Use<Input>().Type("\n");
     session.Tick();
+}
+
+void AnswerAd(Session& session, const Words& words) {
+    if (words[0] == "reward") return ads::Watch(session);
+    if (words[0] == "close") return ads::Close(session);
+    if (words[0] == "fail") return ads::FailNextShow();
+    Throw("\"{}\" is not one of reward close fail", words[0]);
 }
 
 std::optional<double> AsNumber(const Preferences::Value& value) {
@@ -83,6 +91,7 @@ const std::vector<Command>& Commands() {
         {"up", "", 0, 0, [](S s, W) { s.Up(), s.Tick(); }},
         {"hold", "SECONDS", 1, 1, Hold},
         {"type", "TEXT", 0, 99, Type},
+        {"ad", "reward|close|fail", 1, 1, AnswerAd},
         {"shake", "", 0, 0, [](S s, W) { Use<Device>().Shake(), s.Tick(); }},
         {"suspend", "", 0, 0, [](S, W) { Engine::Current().Pause(); }},
         {"resume", "", 0, 0, [](S, W) { Engine::Current().Resume(); }},

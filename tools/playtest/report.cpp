@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "playtest/ads.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
 
@@ -29,6 +30,11 @@ Json Labels() {
     return labels;
 }
 
+Json OpenAd() {
+    if (!ads::Open()) return nullptr;
+    return ads::Open() == AdKind::Rewarded ? "rewarded" : "interstitial";
+}
+
 }  // namespace
 
 std::string StateReport() {
@@ -43,6 +49,7 @@ std::string StateReport() {
                  {"buttons", buttons},
                  {"labels", Labels()},
                  {"hero", hero},
+                 {"ad", OpenAd()},
                  {"prefs", prefs},
                  {"hash", sight::Hash()}});
 }

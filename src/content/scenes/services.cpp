@@ -1,12 +1,13 @@
 #include "content/scenes/services.h"
 
+#include "content/ui/kit.h"
 #include "engine/core/locator.h"
 #include "engine/scene/scenes.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "screens/state/base_game_wrapper.h"
-#include "services/ads/ads_manager.h"
-#include "services/ads/interstitial_skip.h"
+#include "services/ads/banner_background.h"
+#include "services/ads/dravo_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_start_up.h"
 #include "services/config/build_manifest.h"
@@ -68,6 +69,18 @@ void AddServices(Scene& scene) {
     add("GameWrapper", BuildGameWrapper);
     add("InterstitialSkipController", BuildSkipController);
     add("InitObject", BuildAds);
+}
+
+DravoAdsManager& AddAdGate(Object& gameManager) {
+    auto& gate = gameManager.Add<DravoAdsManager>();
+    gate._interstitialOptions = gameManager.Add<InterstitialOptions>();
+    return gate;
+}
+
+void AddBannerStrip(Object& canvas) {
+    Object& strip = ui::Shape(canvas, "AdsBackground", ui::Bottom(0, 0, 0, 0), ui::kInk).Owner().SetActive(false);
+    RectOf(strip).SetPivot({0.5f, 0}).SetAnchoredPosition({});
+    strip.Add<AdsBackgroundRescalingMonoBehaviour>();
 }
 
 }  // namespace bv
