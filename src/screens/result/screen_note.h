@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+
+namespace bv {
+
+/// Pops up words of praise and stars over the level. Its object is named "Panel_Notes".
+class ScreenNote final : public Component {
+public:
+    Ref<Object> _noteHolder;
+    Ref<Object> _stabbedNote, _rescuedNote;  // children of the holder
+    std::vector<Ref<Object>> _smiles;
+    Ref<Animator> _smileAnimator, _noteAnimator;
+    std::vector<Ref<Object>> _starObjects;
+
+    void SetStabbedNote() { Show(_stabbedNote); }
+    void SetRescuedNote() { Show(_rescuedNote); }
+    /// Shows one more star for two seconds, if one is free.
+    void SetStar();
+
+private:
+    void Show(const Ref<Object>& note);
+};
+
+/// Shows the sticker that comments on a group of cubes.
+class emojiHandler final : public Component {
+public:
+    Ref<Animator> _anim;
+    Ref<Object> _steck1, _steck2;  // for more than four fifths, and for less
+
+    void SetEmoji(int current, int max);
+};
+
+}  // namespace bv
