@@ -10,6 +10,13 @@ namespace bv {
 template <class Record>
 class RecordMapping;
 
+/// What a mission can count.
+enum DailyMissionsEvent : int { LevelPassed, CollectedCrystals, CollectedKeys, HostagesSaved, StuckKnife };
+
+inline constexpr int kMissionsInDay = 3;
+/// The task texts: one for each event, then two for grand prizes.
+inline constexpr int kMissionTextCount = 7;
+
 /// One goal.
 struct Mission {
     std::string currentMissionName;  // its label in analytics
@@ -21,6 +28,10 @@ struct Mission {
     bool isTaken = false;
     bool isComplete = false;
     std::string groupId;  // where a replacement prize is drawn from
+
+    /// Adds to the progress, up to the target.
+    void SetValue(int value);
+    void ClearProgress();
 
     static const RecordMapping<Mission>& Mapping();
     bool operator==(const Mission&) const = default;
@@ -41,14 +52,27 @@ struct MissionsForDay {
     std::string groupId;
     bool isComplete = false;
 
+    /// Advances every mission that counts the event.
+    void SetValueMission(int event, int value);
+    /// Counts a collected mission prize. The last one completes the day, and is not added to the count.
+    void SetValue(int value);
+    /// Prizes that have been replaced stay so, and so does `firstShowing`.
+    void ClearProgress();
+
     static const RecordMapping<MissionsForDay>& Mapping();
     bool operator==(const MissionsForDay&) const = default;
 };
 
-/// The root of the file. Reading checks its form only, not that the index and the counts make sense.
+/// The root of the file. Reading checks its form only: see `IsPlayable`.
 struct MissionsForDayContainer {
     std::int32_t numberMissionsDay = 0;  // the index of the current day
     std::vector<MissionsForDay> missionsForDay;
+
+    MissionsForDay& CurrentMissionsForDay() { return missionsForDay.at(numberMissionsDay); }
+    /// Clears the day that is left. The first follows the last.
+    void NextMissionsDay();
+    /// Whether the index, the counts and the text numbers make sense.
+    bool IsPlayable() const;
 
     static const RecordMapping<MissionsForDayContainer>& Mapping();
     bool operator==(const MissionsForDayContainer&) const = default;
