@@ -1,0 +1,160 @@
+#include "screens/framework/screens_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/find.h"
+#include "screens/framework/screen_presets.h"
+#include "screens/framework/ui_base_class.h"
+#include "screens/screens/progress_bar.h"
+#include "screens/screens/rating.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace bv {
+
+// The level's scene starts before this one, and may ask for a screen as it does: so all is found on waking.
+void MorvenexScreensManager::OnWake() {
+    FindScreens();
+    _progressBar = Owner().GetInChildren<ProgressBar>(Among::All);
+    _rateUsTimeTable = FindByType<RateUsTimeTable>();
+    _analitics = FindByType<AnalyticsManager>();
+    if (_finalScreen) _iFinalScreen = _finalScreen->Get<IFinalScreen>();
+    if (const Ref<Object> ads = FindByName(_adsManagerObjectName)) _adsManager = ads->Get<IAdsManagerView>();
+}
+
+void MorvenexScreensManager::OnEnable() {
+    _levelLoader = _levelLoaderObject->Get<ILevelLoader>();
+    _gameWrapper = _baseWrapperObject->Get<IBaseGameWrapper>();
+}
+
+void MorvenexScreensManager::OnStart() {
+    SetStarsToFinalScreen(0);
+}
+
+void MorvenexScreensManager::FindScreens() {
+    const auto list = [&](const char* name) {
+        const Ref<Object> screen = Owner().FindChild(name);
+        if (screen) _screenObjects.push_back(screen);
+        return screen;
+    };
+    _reusableUI = Owner().FindChild("ReusableUI");
+    _startScreen = list("StartScreen");
+    _settingsScreen = list("Settings");
+    _GDRPScreen = list("GDPR");
+    _gameScreen = list("GameScreen");
+    _pauseScreen = list("PauseScreen");
+    _failScreen = list("FailScreen");
+    _finalScreen = list("FinalScreen");
+    _rateUsScreen = list("RateUs");
+    _shopScreen = list("ShopScreen");
+    _chestRoomScreen = list("ChestRoomScreen");
+    _chestBoxScreen = list("ChestBoxScreen");
+    _dailyMissions = list("DailyMissions");
+    _nativeShop = list("NativeShopScreen");
+    _vipLevelScreen = list("VipLevelScreen");
+}
+
+void MorvenexScreensManager::Show(Ref<Object> screen) {
+    if (!screen) {
+        Log::Warning("this scene has no such screen");
+        return;
+    }
+    // One that is still on its way out has lost its parts, and only being enabled anew brings them back.
+    if (const auto hidden = _hidden.extract(screen.Pointer())) {
+        hidden.mapped().Stop();
+        screen->SetActive(false);
+    }
+    screen->SetActive(true);
+}
+
+void MorvenexScreensManager::ShowAlone(Ref<Object> screen) {
+    Show(screen);
+    HideAllScreens(true, screen);
+}
+
+void MorvenexScreensManager::HideAllScreens(bool active, Ref<Object> exception) {
+    StopRoutines();
+    for (const Ref<Object>& screen : _screenObjects) {
+        if (active != (screen == exception)) _hidden[screen.Pointer()] = Run(HideScreen(screen));
+    }
+}
+
+Routine MorvenexScreensManager::HideScreen(Ref<Object> screen) {
+    for (const Ref<Object>& child : screen->Children()) {
+        const Ref<ScreenStateReader> reader = child->Get<ScreenStateReader>();
+        if (reader && reader->MainPreset()) continue;
+        if (const Ref<UIBaseClass> part = child->Get<UIBaseClass>()) {
+            part->Hide();
+        } else {
+            child->SetActive(false);
+        }
+    }
+    co_await Seconds(kHideSeconds);
+    screen->SetActive(false);
+}
+
+void MorvenexScreensManager::ShowFinalScreen() {
+    const bool ratingDue = _rateUsTimeTable->RateUsExpected();
+    OpenFinalScreen();
+    if (!ratingDue) return;
+    _gameWrapper->SetRateUsClicked();
+    Run(OpenAppPageOf(StoreFactory::CreateStore("")));
+}
+
+void MorvenexScreensManager::ShowChestRoom() {
+    _analitics->ChestRoomShown(_gameWrapper->GetCurrentLevel());
+    ShowAlone(_chestRoomScreen);
+}
+
+void MorvenexScreensManager::ShowVipLevelScreen([[maybe_unused]] int optionScreenIndex) {
+    Show(_vipLevelScreen);
+    HideAllScreens(true, _vipLevelScreen);
+}
+
+void MorvenexScreensManager::ShowPauseScreen() {
+    Show(_pauseScreen);
+}
+
+void MorvenexScreensManager::ShowRestartScreen() {
+    Show(_pauseScreen);
+}
+
+void MorvenexScreensManager::ShowShopScreen() {
+    Show(_shopScreen);
+    _analitics->ShopOpened(_gameWrapper->GetCurrentLevel(), _gameWrapper->GetCurrencyAmount());
+    if (_shopScreen) _globalDiamondsObject->SetParent(_shopScreen);
+}
+
+void MorvenexScreensManager::HideShopScreen() {
+    _globalDiamondsObject->SetParent(_reusableUI);
+    HideAllScreens(false, _shopScreen);
+    _analitics->ShopClosed(_gameWrapper->GetCurrencyAmount());
+}
+
+void MorvenexScreensManager::SetDiamondsToFinalScreen(int diamondsCount) {
+    if (_iFinalScreen) _iFinalScreen->SetDiamondResult(diamondsCount);
+    if (_rateUsScreenComponent) _rateUsScreenComponent->SetScore(diamondsCount);
+}
+
+void MorvenexScreensManager::SetStarsToFinalScreen(int starsCount) {
+    if (_iFinalScreen) _iFinalScreen->SetStarsResult(starsCount);
+}
+
+void MorvenexScreensManager::AddChestRoomKey() {}
+
+ProgressBar& MorvenexScreensManager::ShownProgressBar() {
+    _progressBar->Owner().SetActive(true);
+    return *_progressBar;
+}
+
+void MorvenexScreensManager::SetProgressBarCount(int count) {
+    ShownProgressBar().SetSliderCount(count);
+}
+
+void MorvenexScreensManager::UpdateProggresBarValue(float value) {
+    ShownProgressBar().UpdateProgressValue(value);
+}
+
+float MorvenexScreensManager::GetBarValue() {
+    return ShownProgressBar().GetCurrentValue();
+}
+
+}  // namespace bv
