@@ -1,6 +1,5 @@
 #include "progression/chests/chest_box_progress.h"
 
-#include "screens/framework/screens_manager.h"
 #include "services/config/morvenex_config.h"
 
 namespace bv {

@@ -3,8 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/find.h"
 #include "platform/device/device.h"
-#include "screens/framework/screens_manager.h"
-#include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bv {

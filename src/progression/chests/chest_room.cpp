@@ -6,8 +6,6 @@
 #include "progression/chests/keys_panel.h"
 #include "progression/chests/prize_logic.h"
 #include "progression/chests/small_chest.h"
-#include "screens/framework/screens_manager.h"
-#include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/diagnostics/utils.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
-#include "screens/framework/interfaces.h"
+#include "screens/framework/sound_controller_interface.h"
 
 namespace bv {
 

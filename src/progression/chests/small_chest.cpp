@@ -7,9 +7,8 @@
 #include "engine/ui/label.h"
 #include "progression/chests/chest_room.h"
 #include "screens/effects/diamond_flight.h"
-#include "screens/effects/dynamic_number.h"
-#include "screens/framework/screens_manager.h"
-#include "services/ads/ads_manager.h"
+#include "screens/effects/changeable_number.h"
+#include "screens/framework/screen_layout.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bv {
@@ -17,7 +16,6 @@ namespace {
 
 constexpr float kOpeningTime = 1;  // seconds until what is inside shows
 constexpr int kFlyingCrystals = 10;
-constexpr int kUiLayer = 5;
 
 }  // namespace
 
@@ -58,7 +56,7 @@ void SmallChest::SetDiamonds(int diamondCount) {
 
 void SmallChest::SetProduct(const ProductRef& product) {
     _prizeProduct = product;
-    ShowPrize(*product, *_chestProductObject->FindChild(ChestSpawnPointName), kPrizeSize, kUiLayer);
+    ShowPrize(*product, *_chestProductObject->FindChild(ChestSpawnPointName), kPrizeSize, UIScreensLayer::kLayer);
 }
 
 void SmallChest::SetActiveButton(bool availableByKey, bool availableByAds) {
@@ -106,7 +104,7 @@ Routine SmallChest::ShowDiamonds() {
     _diamondFlightManager->RunDiamondsFromPoint({}, 0.04f, 0.3f, false, 100, 200, -500);
     co_await Seconds(0.5f);
     const Ref<DynamicChangeableNumber> counter = FindOnTagged<DynamicChangeableNumber>("GlobalDiamonds");
-    _diamondFlightManager->RunDiamondsFromPoint(counter->Owner().Position(), 0.13f, 0.3f, true, 0, 0, 0);
+    _diamondFlightManager->RunDiamondsFromPoint(counter->Owner().Position(), 0.13f, 0.3f, true);
     counter->SetDeltaNumber(0.5f, 0.3f, _diamonds, false);
 }
 

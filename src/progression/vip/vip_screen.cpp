@@ -7,8 +7,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "platform/device/device.h"
-#include "screens/framework/screens_manager.h"
-#include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bv {
