@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
+#include "progression/chests/keys_panel.h"
+#include "progression/vip/vip_screen.h"
 #include "screens/framework/screen_presets.h"
 #include "screens/framework/ui_base_class.h"
 #include "screens/screens/progress_bar.h"
@@ -104,8 +106,9 @@ void MorvenexScreensManager::ShowChestRoom() {
     ShowAlone(_chestRoomScreen);
 }
 
-void MorvenexScreensManager::ShowVipLevelScreen([[maybe_unused]] int optionScreenIndex) {
+void MorvenexScreensManager::ShowVipLevelScreen(int optionScreenIndex) {
     Show(_vipLevelScreen);
+    _vipLevelScreen->Get<VipScreenOptionState>()->ChangeScreenOption(optionScreenIndex);
     HideAllScreens(true, _vipLevelScreen);
 }
 
@@ -138,7 +141,9 @@ void MorvenexScreensManager::SetStarsToFinalScreen(int starsCount) {
     if (_iFinalScreen) _iFinalScreen->SetStarsResult(starsCount);
 }
 
-void MorvenexScreensManager::AddChestRoomKey() {}
+void MorvenexScreensManager::AddChestRoomKey() {
+    FindByType<KeysPanel>()->SetNewKey();
+}
 
 ProgressBar& MorvenexScreensManager::ShownProgressBar() {
     _progressBar->Owner().SetActive(true);
