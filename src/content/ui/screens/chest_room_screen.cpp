@@ -94,6 +94,19 @@ void AddContents(Object& tile) {
     for (Object* panel : {&crystals, &product}) PopIn(panel->SetActive(false));
 }
 
+DiamondFlightManager& AddDiamondFlight(Object& parent, std::string name, const Place& place) {
+    Object& object = Node(parent, std::move(name), place);
+    auto& flight = object.Add<DiamondFlightManager>();
+    flight._emptyTransform = Node(object, "Pivot", Centre(0, 0, 0, 0));
+    flight.onTopOfAll = true;
+    flight._diamondPrefab = {"Diamond", [](Object& crystal) {
+                                 crystal.Add<RectTransform>().SetSizeDelta(Vec2(64));
+                                 crystal.Add<Image>().sprite = "crystal";
+                                 crystal.Add<FlyingDiamond>()._StartSize = {0.7f, 1.1f};
+                             }};
+    return flight;
+}
+
 SmallChest& AddSmallChest(Object& board, Object& effects, int number) {
     const Vec2 at = Vec2(number % 3 - 1, 1 - number / 3) * kPitch;
     Object& tile = Shape(board, "Chest_" + std::to_string(number + 1), Centre(at.x, at.y, kPitch - 4, kPitch - 4), kGold, 40).Owner();
