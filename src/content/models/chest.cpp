@@ -125,7 +125,7 @@ const Parts& PartsOf(ChestLook look) {
 
 ChestModel AddChest(Object& parent, std::string name, ChestLook look, const At& at) {
     static const MaterialRef polished = MakeMaterial({.emission = {0.05f, 0.03f, 0}, .gloss = 0.4f});
-    static const MaterialRef glowing = MakeMaterial({.emission = {0.12f, 0.12f, 0.12f}, .gloss = 0.8f});
+    static const MaterialRef glowing = MakeMaterial({.gloss = 0.8f});
     Object& body = AddModel(parent, std::move(name), PartsOf(look).body, at, polished);
     Object& lid = AddModel(body, "Lid", PartsOf(look).lid, {{0, kRim, kHalfDepth}}, polished);
     return {body, lid, AddModel(body, "Treasure", CrystalHeapMesh(), {{0, 0.8f, 0}}, glowing).SetActive(false)};
@@ -145,15 +145,19 @@ const MeshRef& ChestKeyMesh() {
 
 const MeshRef& CrystalHeapMesh() {
     static const MeshRef mesh = [] {
-        const std::array colors{Rgb(0xe455f7), Rgb(0xf98bff), Rgb(0xb930e8), Rgb(0xf06bff), Rgb(0x5fe0ff)};
+        const std::array colors{Rgb(0xd93cf0), Rgb(0xf06bff), Rgb(0xa52ae6), Rgb(0xe455f7)};
         RandomSource scatter(7);
         MeshBuilder heap;
-        heap.Dome(Rgb(0x9a26d9), 1, {{}, {}, {0.8f, 0.3f, 0.52f}}).Sides(6);
-        for (int i = 0; i < 24; ++i) {
-            const float reach = std::sqrt((i + 0.5f) / 24), angle = i * 137.5f;  // a sunflower's even spread
-            heap.Gem(colors[i % colors.size()], 0.2f, 0.3f,
-                     {{Cos(angle) * reach * 0.66f, 0.46f - reach * reach * 0.28f, Sin(angle) * reach * 0.38f},
-                      scatter.InBox({50, 180, 50})});
+        heap.Dome(Rgb(0x5c16a8), 1, {{}, {}, {0.8f, 0.3f, 0.52f}});
+        for (int i = 0; i < 22; ++i) {
+            const float reach = std::sqrt((i + 0.5f) / 22), angle = i * 137.5f;  // a sunflower's even spread
+            const MeshRef gem = MeshBuilder()
+                                    .Sides(6)
+                                    .Gem(colors[i % colors.size()], 0.19f, 0.3f)
+                                    .Fade(Rgb(0xffc9ff), 0.04f, 0.26f)
+                                    .Build();
+            heap.Add(*gem, {{Cos(angle) * reach * 0.66f, 0.48f - reach * reach * 0.34f, Sin(angle) * reach * 0.38f},
+                            scatter.InBox({35, 50, 45})});
         }
         return heap.Build();
     }();

@@ -14,7 +14,7 @@ namespace {
 using namespace ui;
 
 constexpr float kLidTime = 0.95f;  // seconds after the tap
-constexpr float kFloor = -255, kPrizeHeight = 270;
+constexpr float kFloor = -190, kPrizeHeight = 270;
 
 void AddSounds(Object& screen) {
     auto& sounds = screen.Add<ChestBoxSoundController>();
@@ -36,7 +36,8 @@ Label& CrystalsPrize(Object& parent) {
 /// The chest drops onto its dais and rattles until it is opened; then its prize rises out of it into the light.
 void AddShow(Object& panel, ChestBoxScreen& box, ChestLook look) {
     Object& show = Node(panel, "Show");
-    Object& light = Sunburst(show, Centre(0, 0, 1100, 1100), kSunlight.WithAlpha(0.75f));
+    // Next after the backdrop, so that it shines behind the title.
+    Object& light = Sunburst(panel, Centre(0, 0, 1100, 1100), kSunlight.WithAlpha(0.75f)).SetSiblingIndex(1);
     Object& stage = Stage(show, {0, kFloor}, 205);
     Dais(stage, look == ChestLook::Royal ? Rgb(0x4a3fd0) : Rgb(0xe8385a));
     const ChestModel chest = StandChest(stage, look);
@@ -56,8 +57,10 @@ void AddShow(Object& panel, ChestBoxScreen& box, ChestLook look) {
     Animator& animator = show.Add<Animator>();
     box._animator = animator;
     animator.AddState("Drop")
-        .Position(chest.body, {{0, {0, 7, 0}}, {0.4f, {}, Ease::In}, {0.52f, {0, 0.2f, 0}, Ease::Out}, {0.64f, {}, Ease::In}})
-        .Stretch(chest.body, {{0.38f, {0.9f, 1.15f, 0.9f}}, {0.44f, {1.18f, 0.76f, 1.18f}}, {0.8f, Vec3(1), Ease::Overshoot}})
+        .Position(chest.body,
+                  {{0, {0, 7, 0}}, {0.4f, {}, Ease::In}, {0.52f, {0, 0.2f, 0}, Ease::Out}, {0.64f, {}, Ease::In}})
+        .Stretch(chest.body,
+                 {{0.38f, {0.9f, 1.15f, 0.9f}}, {0.44f, {1.18f, 0.76f, 1.18f}}, {0.8f, Vec3(1), Ease::Overshoot}})
         .Scale(light, {{0.4f, 0}, {0.8f, 0.9f, Ease::Out}})
         .Scale(flash, {{0, 0}})
         .Call(0.4f, sounds, &ChestBoxSoundEvents::PlayChestFall);
@@ -69,7 +72,9 @@ void AddShow(Object& panel, ChestBoxScreen& box, ChestLook look) {
     open.Scale(light, {{0, 0.9f}, {kLidTime, 0.5f}, {out + 0.4f, 1.1f, Ease::Overshoot}})
         .Offset(light, {{kLidTime, {}}, {out + 0.5f, {0, kPrizeHeight, 0}, Ease::Out}})
         .Scale(flash, {{kLidTime, 0}, {out + 0.08f, 3, Ease::Out}, {out + 0.6f, 0.8f}})
-        .Alpha(flash, {{out + 0.08f, 1}, {out + 0.6f, 0.35f}})
+        .Alpha(flash, {{out + 0.08f, 1}, {out + 0.6f, 0.15f}})
+        .Scale(stage, {{out, 1}, {out + 0.6f, 0.8f}})
+        .Offset(stage, {{out, {}}, {out + 0.6f, {0, -50, 0}}})
         .Call(out, fireworks, &ParticleSystem::Play)
         .Active(prize, out, true)
         .Offset(prize, {{out, {0, kFloor + 240 - kPrizeHeight, 0}}, {out + 0.6f, {}, Ease::Overshoot}})
@@ -77,7 +82,7 @@ void AddShow(Object& panel, ChestBoxScreen& box, ChestLook look) {
 }
 
 void AddButtons(Object& panel, ChestBoxScreen& box) {
-    const Place main = Bottom(0, 335, 520, 150);
+    const Place main = Centre(0, -490, 520, 150);
     Object& forAd = Node(panel, "OpenForAdPreset").SetActive(false);
     box._openForAdPreset = forAd;
     box._getPrizeButton = RewardedButton(forAd, "Button_GetPrize", main, "OPEN");
@@ -85,7 +90,7 @@ void AddButtons(Object& panel, ChestBoxScreen& box) {
     Object& mark = video.FindChild("Icon")->SetName(ChestBoxScreen::AdsOnImageName);
     Icon(video, ChestBoxScreen::AdsOffImageName, "no_signal", Left(RectOf(mark).AnchoredPosition().x, 7, 72, 72));
     PopIn(video, 0.5f);
-    box._noThanksButton = TextButton(forAd, "Button_NoThanks", Bottom(0, 195, 460, 100), "NO THANKS");
+    box._noThanksButton = TextButton(forAd, "Button_NoThanks", Centre(0, -630, 460, 100), "NO THANKS");
     PopIn(box._noThanksButton->Owner(), 1.2f);
 
     box._openForFreePreset = Node(panel, "OpenForFreePreset").SetActive(false);
@@ -103,7 +108,7 @@ void Furnish(Object& screen, ChestBoxScreen& box, ChestLook look) {
     panel.Add<ScreenStatePreset>();
     panel.Add<ScreenStateReader>()._mainPreset = true;
     Backdrop(panel, "Backdrop", Rgb(0x7a3cf0), Rgb(0x1c1660));
-    PopIn(Ribbon(panel, "FREE\nGIFT", Top(0, 245, 540, 200), kRed, 72), 0.1f);
+    PopIn(Ribbon(panel, "FREE\nGIFT", Centre(0, 610, 500, 200), kRed, 72), 0.1f);
     AddShow(panel, box, look);
     AddButtons(panel, box);
     screen.GetOrAdd<UIScreensLayer>().SetLayer();

@@ -9,15 +9,16 @@ namespace {
 
 using namespace ui;
 
-constexpr Color kCrystal = Rgb(0xe455f7), kCrownGold = Rgb(0xffc62e);
+constexpr Color kCrystal = Rgb(0xc42cec), kCrownGold = Rgb(0xffc62e);
 
 const MaterialRef& Gleaming() {
-    static const MaterialRef material = MakeMaterial({.emission = {0.1f, 0.08f, 0.1f}, .gloss = 0.8f});
+    static const MaterialRef material = MakeMaterial({.gloss = 0.7f});
     return material;
 }
 
 const MeshRef& GemMesh() {
-    static const MeshRef mesh = MeshBuilder().Sides(8).Gem(kCrystal, 0.5f, 0.8f).Fade(Rgb(0xffb8ff), 0, 0.7f).Build();
+    static const MeshRef mesh =
+        MeshBuilder().Sides(8).Gem(kCrystal, 0.5f, 0.8f).Fade(Rgb(0xf98bff), -0.1f, 0.5f).Build();
     return mesh;
 }
 
@@ -70,7 +71,8 @@ void CrystalRain(Object& stage) {
     for (const float side : {-1.f, 1.f}) {
         AddChest(stage, "Chest", ChestLook::Crystal, {{side * 0.8f, 0, -0.65f}, {0, side * -24, 0}, Vec3(0.48f)});
     }
-    AddModel(stage, "Heap", CrystalHeapMesh(), {{0, 0, 0.35f}, {}, {1.5f, 2.6f, 1.5f}}, Gleaming());
+    Heap(stage, {0, 0, 0.2f}, 1.6f);
+    Heap(stage, {0, 0.55f, 0.3f}, 1.1f);
     const ParticleStyle rain{.mesh = GemMesh(),
                              .material = *Gleaming(),
                              .burst = 0,
@@ -105,7 +107,9 @@ void AddPrize(Object& variant) {
     plate.outline = 6;
     plate.outlineColor = kSunlight;
     Icon(plate.Owner(), "Crystal", "crystal", Left(78, 0, 92, 92));
-    Text(plate.Owner(), "Text_Prize", "", Fill(130, 10, 30, 10), Outlined(80, kSunlight)).Owner().Add<VipScreenTextPrize>();
+    Text(plate.Owner(), "Text_Prize", "", Fill(130, 10, 30, 10), Outlined(80, kSunlight))
+        .Owner()
+        .Add<VipScreenTextPrize>();
     Pulse(plate.Owner(), 0.04f);
     Text(variant, "Text_Promise", "WIN 100,000 CRYSTALS", Centre(0, -325, 740, 100), Outlined(48));
 }
@@ -113,11 +117,15 @@ void AddPrize(Object& variant) {
 Object& AddButtons(Object& variant) {
     Object& buttons = Node(variant, "Buttons");
     Object& claim = RewardedButton(buttons, "Button_Claim", Centre(0, -480, 520, 150), "CLAIM").Owner();
-    claim.Add<VipScreenClaimButton>().adsOffImage = Icon(claim, "AdsOff", "no_signal", TopRight(14, 14, 80, 80)).Owner();
-    TextButton(buttons, "Button_NoThanks", Centre(0, -625, 460, 100), "NO THANKS").Owner().Add<VipScreenNoThanksButton>();
+    claim.Add<VipScreenClaimButton>().adsOffImage =
+        Icon(claim, "AdsOff", "no_signal", TopRight(14, 14, 80, 80)).Owner();
+    TextButton(buttons, "Button_NoThanks", Centre(0, -625, 460, 100), "NO THANKS")
+        .Owner()
+        .Add<VipScreenNoThanksButton>();
 
     Button& settings = IconButton(buttons, "Button_Settings", TopLeft(80, 84, 104, 108), "settings");
-    settings.onClick.Add(settings.Owner().Add<ButtonSettingsHandler>(), &ButtonSettingsHandler::SettingsButtonClicked);
+    settings.onClick.Add(settings.Owner().Add<ButtonSettingsHandler>(),
+                         &ButtonSettingsHandler::SettingsButtonClicked);
     return buttons;
 }
 
