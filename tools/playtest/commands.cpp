@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "engine/ui/input.h"
 #include "platform/device/calendar.h"
 #include "platform/device/device.h"
@@ -73,6 +74,14 @@ void CheckLabels(Session&, const Words&) {
     }
 }
 
+/// The pixel of the window, from its top left, at which a tap would be aimed.
+void PrintPlace(Session&, const Words& words) {
+    const std::vector<Ref<Object>> matches = sight::FindActive(words.Rest());
+    if (matches.empty()) Throw("No active object is called {}", words.Rest());
+    const glm::ivec2 pixel = glm::ivec2(sight::CentreOf(*matches.front())) + Use<Screen>().Origin();
+    fmt::print("{} {}\n", pixel.x, Use<Screen>().WindowSize().y - pixel.y);
+}
+
 Vec2 Point(const Words& words) {
     return {words.Number(0, -1), words.Number(1, -1)};
 }
@@ -86,6 +95,7 @@ const std::vector<Command>& Commands() {
         {"wait", "SECONDS", 1, 1, [](S s, W w) { s.Wait(w.Number(0)); }},
         {"until", "[!]NAME [SECONDS]", 1, 2, WaitFor},
         {"tap", "NAME", 1, 9, [](S s, W w) { s.Tap(w.Rest()); }},
+        {"where", "NAME", 1, 9, PrintPlace},
         {"down", "X Y", 2, 2, [](S s, W w) { s.Down(Point(w)), s.Tick(); }},
         {"move", "X Y", 2, 2, [](S s, W w) { s.Move(Point(w)), s.Tick(); }},
         {"up", "", 0, 0, [](S s, W) { s.Up(), s.Tick(); }},

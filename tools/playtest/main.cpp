@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,7 +27,7 @@ Number NumberFrom(const std::string& text, Number least) {
 
 std::string ReadScript(const std::string& path) {
     std::ifstream file(path);
-    if (!path.empty() && !file) Throw("Cannot read the script {}", path);
+    if (!path.empty() && (!file || std::filesystem::is_directory(path))) Throw("Cannot read the script {}", path);
     std::ostringstream text;
     text << (path.empty() ? std::cin.rdbuf() : file.rdbuf());
     return text.str();

@@ -37,19 +37,17 @@ void Actor::Reshape(std::vector<Solid> newSolids) {
     for (const Solid& solid : solids) {
         total += Weight(solid.shape);
         centre += (solid.shape.centre - centre) * (Weight(solid.shape) / total);
-        _shapes.push_back(MakeShape(solid.shape));
+        _shapes.emplace_back(MakeShape(solid.shape))->setUserIndex(solid.collider->Owner().Layer());
     }
 
     // A lone solid is used as it is, which is much cheaper than a compound.
     const bool lone = solids.size() == 1;
     massFrame = ToBullet(centre, lone ? solids[0].shape.rotation : Quat());
-    reach = 0;
     auto compound = std::make_unique<btCompoundShape>(false);
     for (std::size_t i = 0; i < solids.size(); ++i) {
         const Convex& shape = solids[i].shape;
         const Vec3 offset = shape.centre - centre;
         spread += (Spread(shape, lone ? Quat() : shape.rotation) + offset * offset) * (Weight(shape) / total);
-        reach = std::max(reach, glm::length(offset) + glm::length(shape.extent) + shape.radius);
         if (!lone) compound->addChildShape(ToBullet(offset, shape.rotation), _shapes[i].get());
     }
     if (!lone) _shapes.push_back(std::move(compound));

@@ -17,7 +17,8 @@ struct Actor {
 
     explicit Actor(Object& carrier, RigidBody* owner);
 
-    /// Takes on the shapes, with the centre of mass and the inertia that they give.
+    /// Takes on the shapes, with the centre of mass and the inertia that they give. Each keeps its collider's
+    /// layer as its user index.
     void Reshape(std::vector<Solid> newSolids);
     /// Where the centre of mass is, by the object's pose.
     btTransform PoseOfObject() const { return ToBullet(object.Position(), object.Rotation()) * massFrame; }
@@ -31,7 +32,6 @@ struct Actor {
     std::vector<Solid> solids;
     btTransform massFrame = btTransform::getIdentity();  // on the object
     Vec3 unitInertia{1};                                 // for a mass of 1
-    float reach = 0;                                     // of its farthest point from the centre of mass
     int depth = 0;                                       // in the hierarchy
     bool simulated = false;
 

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+
 #include "engine/core/clock.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_world.h"
@@ -28,6 +30,25 @@ Vec3 Damped(const Vec3& velocity, float drag, float limit) {
     return speed > limit ? damped * (limit / speed) : damped;
 }
 
+/// The parts of a compound are asked about one by one.
+bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    return a->isCompound() || b->isCompound() || Physics().LayersMeet(a->getUserIndex(), b->getUserIndex());
+}
+
+/// How far the fastest point of a body goes in a step. Triggers and other bodies that ride on it count too.
+float WayOf(const Actor& actor) {
+    const Vec3 centre = FromBullet(actor.bullet.getCenterOfMassPosition());
+    float reach = 0;
+    for (const Ref<Collider>& collider : actor.object.GetAllInChildren<Collider>()) {
+        if (!collider->Enabled()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        reach = std::max(reach, glm::length(glm::abs(bounds.centre - centre) + bounds.extent));
+    }
+    const double speed =
+        actor.bullet.getLinearVelocity().length() + actor.bullet.getAngularVelocity().length() * reach;
+    return static_cast<float>(speed) * kTickSeconds;
+}
+
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
@@ -45,6 +66,7 @@ Simulation::Simulation(const PhysicsWorld& physics)
     _world.getPairCache()->setOverlapFilterCallback(this);
     _world.getSolverInfo().m_restitutionVelocityThreshold = 4;
     _dispatcher.setDispatcherFlags(0);  // contacts break at a fixed distance, however large the shapes
+    gCompoundChildShapePairCallback = ShapesMeet;
     gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
         return (a->getFriction() + b->getFriction()) / 2;
     };
@@ -61,7 +83,7 @@ Simulation::~Simulation() {
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Actor &first = ActorOf(a->m_clientObject), &second = ActorOf(b->m_clientObject);
     return (first.Dynamic() || second.Dynamic()) &&
-           _physics.LayersMeet(first.object.Layer(), second.object.Layer());
+           ShapesMeet(first.bullet.getCollisionShape(), second.bullet.getCollisionShape());
 }
 
 Actor* Simulation::Find(const Component* source) const {
@@ -136,11 +158,7 @@ int Simulation::Begin() {
         const bool moved =
             actor->object.Position() != actor->lastPosition || actor->object.Rotation() != actor->lastRotation;
         actor->Dynamic() ? PrepareDynamic(*actor, moved) : PrepareKinematic(*actor, moved);
-        if (!actor->body->fast || !actor->Dynamic()) continue;
-        const btRigidBody& bullet = actor->bullet;
-        const double speed =
-            bullet.getLinearVelocity().length() + bullet.getAngularVelocity().length() * actor->reach;
-        longestWay = std::max(longestWay, static_cast<float>(speed) * kTickSeconds);
+        if (actor->body->fast && actor->Dynamic()) longestWay = std::max(longestWay, WayOf(*actor));
     }
     for (auto& [serial, link] : _links) Connect(link);
     return std::clamp(static_cast<int>(std::ceil(longestWay / kLongestSubStep)), 1, kMaxSubSteps);

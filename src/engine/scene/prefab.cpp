@@ -31,7 +31,12 @@ struct ObjectFactory {
         Object& object =
             Place(std::unique_ptr<Object>(new Object(prefab.name, Use<Scenes>().Active())), placement.parent);
         if (placement.parent) object._layer = placement.parent->_layer;
-        prefab.build(object);
+        try {
+            prefab.build(object);
+        } catch (...) {
+            DestroyNow(object);
+            throw;
+        }
         return Wake(object, placement);
     }
 

@@ -23,6 +23,8 @@ Window::Window(Kind kind, std::optional<glm::ivec2> size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Looking for Wayland where there is none makes its library complain on the terminal.
+    if (!offscreen && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // With no display, SDL falls back on drivers that show nothing.
     const auto showsNothing = [] {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
