@@ -47,27 +47,28 @@ void CustomGameState::ChangeChildLayout() {
 }
 
 void ScriptableObjectReceiver::UpdatePlayerHatComponent(int index) {
-    GetGameState()->UpdatePlayerHatComponent(index);
+    if (const auto hero = GetGameState()) hero->UpdatePlayerHatComponent(index);
     Prefs().SetInt(CurrentSkinPrefs, CustomGameState::kDefaultSkin);
 }
 
 void ScriptableObjectReceiver::UpdatePlayerHeadComponent(int index) {
-    GetGameState()->UpdatePlayerHeadComponent(index);
+    if (const auto hero = GetGameState()) hero->UpdatePlayerHeadComponent(index);
     Prefs().SetInt(CurrentSkinPrefs, CustomGameState::kDefaultSkin);
 }
 
 void ScriptableObjectReceiver::UpdatePlayerBodyComponent(int index) {
-    GetGameState()->UpdatePlayerBodyComponent(index);
+    if (const auto hero = GetGameState()) hero->UpdatePlayerBodyComponent(index);
     Prefs().SetInt(CurrentSkinPrefs, CustomGameState::kDefaultSkin);
 }
 
 void ScriptableObjectReceiver::UpdatePlayerExclusiveComponent(int index) {
-    GetGameState()->UpdatePlayerExclusiveComponent(index);
+    if (const auto hero = GetGameState()) hero->UpdatePlayerExclusiveComponent(index);
     Prefs().SetInt(CurrentSkinPrefs, CustomGameState::kExclusiveSkin);
 }
 
 Ref<CustomGameState> ScriptableObjectReceiver::GetGameState() const {
-    return FindOn<CustomGameState>(SkinControllerName);
+    const Ref<Object> hero = FindByName(SkinControllerName);
+    return hero ? hero->Get<CustomGameState>() : nullptr;
 }
 
 }  // namespace bv

@@ -62,6 +62,7 @@ public:
     void UpdatePlayerHeadComponent(int index);
     void UpdatePlayerBodyComponent(int index);
     void UpdatePlayerExclusiveComponent(int index);
+    /// Empty while the hero is not shown.
     Ref<CustomGameState> GetGameState() const;
 };
 
