@@ -114,9 +114,8 @@ void UnlockRandomProduct::ResultUnlockedProducts() {
     FindByType<SwitchShelfType>()->UpdateAllProducts();
 }
 
-void UnlockRandomProduct::ChangeButtonSkin(bool state) {
-    _buttonActive = state;
-    Owner().Get<Image>()->color = state ? activeColorButton : inactiveColorButton;
+void UnlockRandomProduct::Modify(CanvasState& state) const {
+    state.tint = state.tint * (_buttonActive ? activeColorButton : inactiveColorButton);
 }
 
 void UnlockRewardProductMonoBehaviour::OnWake() {

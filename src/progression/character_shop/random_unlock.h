@@ -13,14 +13,13 @@ namespace bv {
 class IAdsManagerView;
 class ProductModelMonoBehaviour;
 
-/// The button that unlocks a random item of the shelf for crystals. Its image takes the colours, and its second
-/// child shows the price.
+/// The button that unlocks a random item of the shelf for crystals. Its second child shows the price.
 ///
 /// The item is granted and paid for in one step, before the show begins, so nothing that cuts the show short can
 /// cost the player anything.
-class UnlockRandomProduct final : public BaseScreenController {
+class UnlockRandomProduct final : public BaseScreenController, public CanvasModifier {
 public:
-    Color activeColorButton, inactiveColorButton;
+    Color activeColorButton, inactiveColorButton;  // tints
 
     Ref<Object> CurrentContent() const { return _currentContent; }
     void SetCurrentContent(Ref<Object> shelf) { _currentContent = shelf; }
@@ -31,8 +30,9 @@ public:
     void UnlockFreeRandom() { Unlock(false); }
     void CheckUnlockedProducts();
     void ResultUnlockedProducts();
-    /// Also switches the paid unlock on or off.
-    void ChangeButtonSkin(bool state);
+    /// Switches the paid unlock on or off.
+    void ChangeButtonSkin(bool state) { _buttonActive = state; }
+    void Modify(CanvasState& state) const override;
 
 private:
     void Unlock(bool paid);

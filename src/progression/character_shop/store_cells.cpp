@@ -13,7 +13,7 @@ namespace bv {
 namespace {
 
 constexpr float kPieceSize = 200, kSkinSize = 250;
-constexpr Vec3 kBeforeTheCell{0, 0, -40};
+constexpr Vec3 kBeforeTheCell{0, 0, -40}, kBeforeTheModel{0, 0, -400};
 constexpr float kSecondsBetweenCells = 0.06f;
 
 }  // namespace
@@ -77,6 +77,7 @@ void ProductModelMonoBehaviour::ShowFinalParticlesEvent() {
 }
 
 void ProductModelMonoBehaviour::ShowParticlesEvent() {
+    finalParticles->Owner().SetPosition(pointSpawn->Position() + kBeforeTheModel);
     finalParticles->Play();
 }
 
@@ -101,6 +102,10 @@ void ExclusiveProductModel::CheckAvailableProduct() {
     const bool locked = !Cell().GetAvailableProduct();
     Owner().FindChild("RewardUnlockButton")->SetActive(locked);
     Owner().FindChild("LockedProductText")->SetActive(locked);
+}
+
+void ProductTeaser::OnStart() {
+    Instantiate(Owner().GetInParent<ProductModelMonoBehaviour>()->product->Object3D(), {Owner()});
 }
 
 Routine ContentViewMonoBehaviour::OpenCells() {

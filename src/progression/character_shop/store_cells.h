@@ -18,7 +18,8 @@ public:
     ProductRef product;
     Ref<Object> pointSpawn;  // where the model goes
     std::string productActiveSprite, productSelectedSprite;
-    Ref<ParticleSystem> idleParticles, beginParticles, finalParticles;
+    Ref<ParticleSystem> idleParticles, beginParticles;
+    Ref<ParticleSystem> finalParticles;  // may be shared: it is moved to the cell
     float normalizePosition = 0;  // the scroll position that centres this cell
     bool exclusiveProduct = false;
 
@@ -67,6 +68,11 @@ public:
 
 private:
     ProductModelMonoBehaviour& Cell() const { return *Owner().Get<ProductModelMonoBehaviour>(); }
+};
+
+/// Below a locked cell: shows what is to be won, from the first time that it is seen.
+class ProductTeaser final : public Component {
+    void OnStart() override;
 };
 
 /// Brings in a shelf's cells one after another.
