@@ -55,8 +55,7 @@ void ProductModelMonoBehaviour::OnClick() {
     SelectedProduct();
     // This refreshes every cell, and rebuilds the preview.
     FindByType<SwitchShelfType>()->UpdateAllProducts();
-    const auto preview = FindOn<StoreCharacterPreView>(StoreCharacterPreView::kObjectName);
-    preview->CurrentCharacterModel()->Get<Animator>()->SetTrigger(StoreCharacterPreView::BounceTrigger);
+    FindOn<StoreCharacterPreView>(StoreCharacterPreView::kObjectName)->Bounce();
     const auto sounds = ShopSoundsMonoBehaviour::Find();
     exclusiveProduct ? sounds->SwitchExclusiveItemSound() : sounds->SwitchDefaultItemSound();
 }

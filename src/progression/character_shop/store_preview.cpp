@@ -1,5 +1,6 @@
 #include "progression/character_shop/store_preview.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/prefab.h"
@@ -20,6 +21,15 @@ void StoreCharacterPreView::InstantiateCharacterOnScene() {
     model.SetLocalScale(characterScale).SetRotation(characterRotation).SetLayer(characterLayer);
     characterBounceMotion(model);
     _currentCharacterModel = model;
+}
+
+void StoreCharacterPreView::Bounce() {
+    _currentCharacterModel->Get<Animator>()->SetTrigger(BounceTrigger);
+}
+
+void StoreCharacterPreView::OnEnable() {
+    // He may have won something while the shop was shut.
+    if (_currentCharacterModel) InstantiateCharacterOnScene();
 }
 
 void CharacterShopRotate::OnDrag(const PointerEvent& event) {

@@ -29,8 +29,10 @@ public:
     /// Replaces the copy that is there.
     void InstantiateCharacterOnScene();
     void RemoveCharacterFromScene() { DestroyNow(_currentCharacterModel); }
+    void Bounce();
 
 private:
+    void OnEnable() override;
     void OnStart() override { InstantiateCharacterOnScene(); }
 
     Ref<Object> _currentCharacterModel;

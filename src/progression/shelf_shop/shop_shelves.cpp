@@ -165,7 +165,11 @@ std::vector<Ref<ProductInit>> ShelfClass::DisabledProducts() const {
 }
 
 void ShelfClass::SelectProduct(const std::string& typeId, int id) {
+    // An exclusive skin covers the clothes, and would do so again at the next level if it were left on.
+    const bool clothing = typeId == "hat" || typeId == "head" || typeId == "body";
+    if (clothing) _productsContainer->SetDisactiveProduct("skin", id);
     for (const Ref<ProductInit>& cell : _allProducts) {
+        if (clothing && cell->GetProduct().TypeId() == "skin") cell->DeselectProduct();
         if (cell->GetProduct().TypeId() != typeId) continue;
         cell->GetProduct().Id() == id ? cell->SelectProduct() : cell->DeselectProduct();
     }

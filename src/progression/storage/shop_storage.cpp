@@ -9,8 +9,8 @@
 namespace bv {
 namespace {
 
-constexpr float kItemSize = 170, kHeroSize = 160;
-constexpr Vec3 kItemLift{0, 60, 0}, kHeroLift{0, 155, 0};
+constexpr float kItemSize = 170;
+constexpr Vec3 kItemLift{0, 60, 0};
 
 Object& MakeModel(const Product& product, Object& parent) {
     return Instantiate(product.Object3D(), {parent}).SetLocalScale(product.Object3DScale() + kItemSize);
@@ -117,7 +117,7 @@ void ShopStorageCharacterView::InstantiateBladeModel() {
 void ShopStorageCharacterView::InstantiatePlayerSkin() {
     DestroyNow(_newCharacterModel);
     _newCharacterModel =
-        CloneHeroLook(characterModelTag, *characterModelSpawnPoint).SetLocalScale(kHeroSize).SetLocalPosition(kHeroLift);
+        CloneHeroLook(characterModelTag, *characterModelSpawnPoint).SetLocalScale(characterScale).SetLocalPosition(characterPosition);
 }
 
 void ShopStorageButtonSettings::OnEnable() {

@@ -76,13 +76,14 @@ public:
     void InstantiateGameObject();
 };
 
-/// Shows the hero on the blade that he wields.
+/// Shows the hero with the blade that he wields.
 class ShopStorageCharacterView final : public Component {
 public:
     static constexpr const char* kObjectName = "StorageCharacterPreview";
 
     std::string characterModelTag;
     Ref<Object> characterModelSpawnPoint;
+    Vec3 characterScale{160}, characterPosition{0, 155, 0};
 
     void UpdateCharacterModel();
     /// The first blade, if none is stored as worn.

@@ -1,3 +1,4 @@
+#include "content/catalogue/item_ids.h"
 #include "content/sounds/shop_sounds.h"
 #include "content/ui/screens/shop_parts.h"
 #include "content/ui/screens/shop_screens.h"
@@ -95,9 +96,28 @@ TextGraphic& TitlePlate(Object& panel) {
     return RichText(plate.Owner(), "GroupTitle", "", Fill(30, 10, 30, 10), Outlined(44));
 }
 
+/// The catalogue reads each group's title from a label.
+void NameGroups(Object& panel, ProductsContainer& catalogue) {
+    const auto t = MorvenexGameL10NFactory::Create();
+    const std::pair<items::Range, std::string> titles[]{
+        {items::kHats, t->Pick({"HATS", "ШЛЯПЫ", "SOMBREROS", "HÜTE", "CHAPEAUX", "CAPPELLI", "CHAPÉUS", "帽子", "ぼうし", "모자", "หมวก"})},
+        {items::kHeads, t->Pick({"FACES", "ЛИЦА", "CARAS", "GESICHTER", "VISAGES", "VOLTI", "ROSTOS", "头像", "かお", "얼굴", "ใบหน้า"})},
+        {items::kBodies, t->Pick({"OUTFITS", "НАРЯДЫ", "TRAJES", "OUTFITS", "TENUES", "ABITI", "ROUPAS", "服装", "ふく", "의상", "ชุด"})},
+        {items::kSkins, t->Characters()},
+        {items::kCommonBlades, t->Blades() + " I"},
+        {items::kRareBlades, t->Blades() + " II"},
+        {items::kEpicBlades, t->Blades() + " III"},
+        {items::kVipBlades, t->Blades() + " VIP"}};
+    Object& labels = Node(panel, "GroupTitles").SetActive(false);
+    for (const auto& [range, title] : titles) {
+        catalogue._groupTitles.at(catalogue.GroupIndex(range.group)) = RichText(labels, range.group, title, Fill(), Plain(40));
+    }
+}
+
 }  // namespace
 
-void FillShelfShop(Object& panel, MorvenexScreensManager& manager) {
+void FillShelfShop(Object& panel, MorvenexScreensManager& manager, ProductsContainer& catalogue) {
+    NameGroups(panel, catalogue);
     Backdrop(panel, "Sky", kSkyTop, kSkyBottom);
     AudioSource& source = panel.Add<AudioSource>();
     StoreCharacterPreView& preview = AddHeroPreview(AddStage(panel, "ShelfShopHero", kCounterHeight + 30, 0.7f));
@@ -120,7 +140,7 @@ void FillShelfShop(Object& panel, MorvenexScreensManager& manager) {
     ShopFactory& factory = content.Add<ShopFactory>();
     factory._shelfObject = shelf.Owner();
     factory._productObject = CellTemplate(panel, preview, AddConfetti(panel), source);
-    factory._groupsNotForSale = {};
+    factory._groupsNotForSale = {items::kCrystalPrizes.group};
     ShopScrolling& pager = content.Add<ShopScrolling>();
     pager.MinsignificantDeltaX = 70;
     pager._snapSpeed = 18;

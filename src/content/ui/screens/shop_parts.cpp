@@ -197,7 +197,7 @@ void DressCrystalsForVideo(DiamondsForVideoButton& offer, AudioSource& source) {
     offer._diamondsToGetController = button;
     offer.textNumberNotActive = kWell;
     offer.onRewarded.Add(Playing(source, sounds::ShopReveal()));
-    offer.onRewarded.Add(button.AddChild("Shower", {0, 0, -400}).Add<ParticleSystem>(Fountain(CrystalMesh(), {Rgb(0xff5ad1), Rgb(0xc76bff)}, 20)),
+    offer.onRewarded.Add(button.AddChild("Shower", {0, 0, -400}).Add<ParticleSystem>(Fountain(CrystalMesh(), {Rgb(0x3fd0ff), Rgb(0x9ae8ff)}, 20)),
                          &ParticleSystem::Play);
 }
 

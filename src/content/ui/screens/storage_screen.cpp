@@ -1,3 +1,5 @@
+#include "content/catalogue/item_ids.h"
+#include "content/models/hero.h"
 #include "content/sounds/shop_sounds.h"
 #include "content/ui/screens/shop_parts.h"
 #include "content/ui/screens/shop_screens.h"
@@ -11,18 +13,19 @@ namespace {
 using namespace ui;
 using namespace ui::shop;
 
-constexpr float kShelfHeight = 3.4f * (kCell + kGap);
-constexpr float kCounterHeight = kBannerHeight + kShelfHeight + 30;
+constexpr int kColumns = 14;  // two full rows
+constexpr float kBladeCell = 250, kShelfHeight = 2 * kBladeCell + 3 * kGap;
+constexpr float kCounterHeight = kBannerHeight + kShelfHeight + 50;
 
 Object& CellTemplate(Object& templates, AudioSource& source) {
-    Object& object = Node(templates, "Cell", Centre(0, 0, kCell, kCell));
+    Object& object = Node(templates, "Cell", Centre(0, 0, kBladeCell, kBladeCell));
     ShopStorageProductModel& cell = object.Add<ShopStorageProductModel>();
     cell.closedProductIcon = "cell_locked";
     cell.availableProductSprite = "cell_owned";
     cell.activeProductIcon = "cell_worn";
     Object& picture = Icon(object, "Picture", cell.closedProductIcon, Fill()).Owner();
     // The cell lifts its model by 60.
-    cell.spawnGameObjectPoint = object.AddChild("Point", {0, -62, -100}).SetLocalScale(1.12f);
+    cell.spawnGameObjectPoint = object.AddChild("Point", {0, -70, -100}).SetLocalScale(1.3f);
 
     Image& area = Shape(picture, "Button_Choose", Fill(), kClear);
     area.raycastTarget = true;
@@ -34,13 +37,17 @@ Object& CellTemplate(Object& templates, AudioSource& source) {
 }
 
 Object& ContentTemplate(Object& templates) {
-    Object& content = Node(templates, "Blades", {{0, 1}, {1, 1}, {}, {0, kShelfHeight}});
-    RectOf(content).SetPivot({0.5f, 1}).SetAnchoredPosition({});
+    // The storage starts its content at a fixed position. This pivot makes that the left end, in any window.
+    constexpr float kStart = ShopStorageProductsInitial::OptimalRectPositionX;
+    constexpr float kWidth = kColumns * (kBladeCell + kGap) + 36;
+    Object& content = Node(templates, "Blades", Left(0, 0, kWidth, kShelfHeight));
+    RectOf(content).SetPivot({kStart / kWidth, 0.5f}).SetAnchoredPosition({kStart, 0});
     GridLayout& grid = content.Add<GridLayout>();
-    grid.cellSize = Vec2(kCell);
+    grid.columns = kColumns;
+    grid.cellSize = Vec2(kBladeCell);
     grid.spacing = Vec2(kGap);
     grid.padding = kGap;
-    grid.fitContent = true;
+    
     return content;
 }
 
@@ -50,10 +57,15 @@ Object& AddStorageScreen(Object& parent) {
     Object& screen = Node(parent, ShopStorageProductsInitial::kObjectName).SetActive(false);
     Backdrop(screen, "Sky", Rgb(0x6a35d8), Rgb(0xff9ad5));
     AudioSource& source = screen.Add<AudioSource>();
-    const Stage stage = AddStage(screen, ShopStorageCharacterView::kObjectName, kCounterHeight, 1);
+    const Stage stage = AddStage(screen, ShopStorageCharacterView::kObjectName, kCounterHeight, 1.3f);
     ShopStorageCharacterView& preview = stage.area.Add<ShopStorageCharacterView>();
     preview.characterModelTag = ScriptableObjectReceiver::SkinControllerName;
-    preview.characterModelSpawnPoint = stage.turntable.SetLocalScale(1.7f);
+    // The blade is magnified, and its hilt lies in the hero's hand.
+    constexpr float kZoom = 2.3f, kHeroSize = 270;
+    constexpr Vec3 kBladeAt{150, 70, -60}, kHeroAt{-60, kHeroSize / 2, 0};
+    preview.characterModelSpawnPoint = stage.turntable.AddChild("SpawnPoint", kBladeAt).SetLocalScale(kZoom);
+    preview.characterScale = Vec3(kHeroSize / (2 * kHeroRadius) / kZoom);
+    preview.characterPosition = (kHeroAt - kBladeAt) / kZoom;
     stage.turntable.Add<Animator>().AddState("Sway").Rotation(stage.turntable, {{0, {0, -28, 0}}, {3, {0, 28, 0}}, {6, {0, -28, 0}}}).Loop();
     Header(screen, MorvenexGameL10NFactory::Create()->Blades()).onClick.Add(screen, &Object::SetActive, false);
     Counter(screen, kCounterHeight);
@@ -61,8 +73,8 @@ Object& AddStorageScreen(Object& parent) {
     Object& templates = Node(screen, "Templates").SetActive(false);
     ShopStorageProductsInitial& storage = screen.Add<ShopStorageProductsInitial>();
     storage.productContainerName = ProductsContainer::kObjectName;
-    storage.targetTypeId = "blade-default";
-    storage.scrollPanel = Window(screen, "StorageScrollView", Band(kBannerHeight, kShelfHeight)).Owner();
+    storage.targetTypeId = items::kBladeType;
+    storage.scrollPanel = Window(screen, "StorageScrollView", Band(kBannerHeight + 20, kShelfHeight)).Owner();
     storage.contentView = ContentTemplate(templates);
     storage.productView = CellTemplate(templates, source);
     return screen;
