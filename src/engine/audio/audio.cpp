@@ -7,11 +7,27 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 
 namespace bv {
+namespace {
+
+/// Without a sound card the system's sound libraries fill the terminal, and have no common switch against it.
+ALCdevice* OpenSpeakersQuietly() {
+    const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    const bool muffled = terminal >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (muffled) dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
+}  // namespace
 
 struct Audio::Mixer {
     struct Slot {
@@ -75,7 +91,7 @@ Audio::~Audio() = default;
 bool Audio::Open(Output output) {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (output == Output::Recording) setenv("ALSOFT_DRIVERS", "null", 1);
-    ALCdevice* device = output == Output::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCdevice* device = output == Output::Speakers ? OpenSpeakersQuietly() : alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) return false;
 
     std::vector<ALCint> settings{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};

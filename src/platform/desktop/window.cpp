@@ -5,6 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end, so that the leak checker can tell its allocations from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace bv {
 namespace {
 
