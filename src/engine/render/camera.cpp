@@ -29,4 +29,9 @@ Vec3 Camera::ToViewport(const Vec3& worldPoint) const {
     return {Vec2(clip) / clip.w * 0.5f + 0.5f, clip.w};
 }
 
+float Camera::HorizonHeight() const {
+    const Vec3 forward = Owner().Forward();
+    return 0.5f - forward.y / std::max(std::hypot(forward.x, forward.z), 0.01f) * focalLength / 24;
+}
+
 }  // namespace bv

@@ -34,6 +34,8 @@ public:
     Mat4 ViewProjection() const;
     /// In fractions of the screen from its bottom left, with the distance ahead as z.
     Vec3 ToViewport(const Vec3& worldPoint) const;
+    /// In fractions of the screen from its bottom; it may lie far outside.
+    float HorizonHeight() const;
 };
 
 /// A wash of colour over the camera's background, and over the layers before it.
@@ -41,6 +43,8 @@ class SkyLayer final : public Component {
 public:
     Color color;
     float clearAt = 0, fullAt = 1;  // heights, as fractions of the screen from its bottom
+    bool fromHorizon = false;       // or from the horizon, so that the wash moves as the camera tilts
+    int order = 0;                  // a higher one lies over a lower; among equals, the newer
 };
 
 }  // namespace bv

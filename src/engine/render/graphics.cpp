@@ -30,15 +30,21 @@ Viewpoint ViewOf(const Camera& camera) {
 
 /// All layers in one pass, as bands between the heights at which any of them begins or ends.
 Painter::Layer Sky(const Ref<Camera>& camera) {
-    const std::vector<Ref<SkyLayer>> layers = FindAllByType<SkyLayer>();
+    std::vector<Ref<SkyLayer>> layers = FindAllByType<SkyLayer>();
+    std::ranges::stable_sort(layers, {}, [](const Ref<SkyLayer>& layer) { return layer->order; });
+    const float horizon = camera ? camera->HorizonHeight() : 0.5f;
+    const auto base = [&](const SkyLayer& layer) { return layer.fromHorizon ? horizon : 0; };
     std::vector<float> heights{0, 1};
-    for (const Ref<SkyLayer>& layer : layers)
-        heights.insert(heights.end(), {Clamp01(layer->clearAt), Clamp01(layer->fullAt)});
+    for (const Ref<SkyLayer>& layer : layers) {
+        for (const float height : {layer->clearAt, layer->fullAt})
+            heights.push_back(Clamp01(base(*layer) + height));
+    }
     std::ranges::sort(heights);
     const auto colorAt = [&](float height) {
         Color color = camera ? camera->background : kBlack;
         for (const Ref<SkyLayer>& layer : layers) {
-            color = Lerp(color, layer->color, layer->color.a * InverseLerp(layer->clearAt, layer->fullAt, height));
+            const float cover = InverseLerp(layer->clearAt, layer->fullAt, height - base(*layer));
+            color = Lerp(color, layer->color, layer->color.a * cover);
         }
         const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
         return Lerp(Color{grey, grey, grey}, color.WithAlpha(1), camera ? camera->saturation : 1);

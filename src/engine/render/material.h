@@ -19,7 +19,7 @@ struct Material {
     Blend blend = Blend::Opaque;       // a blended surface has two sides, and hides nothing
     bool unlit = false, fog = true;
     bool receivesShadows = false;  // for level floors, whose top is shaded by what is above it
-    std::string texture;           // an SVG file of assets/, such as "textures/road_meadow"
+    std::string texture;           // an SVG file of assets/, such as "textures/road_stripes"
     Vec2 tiling{1};
 };
 
