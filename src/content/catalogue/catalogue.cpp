@@ -2,8 +2,9 @@
 
 #include "content/catalogue/item_models.h"
 #include "content/models/blades.h"
-#include "content/models/wardrobe/blade_designs.h"
 #include "content/models/wardrobe/pieces.h"
+#include "engine/ui/label.h"
+#include "localisation/tables/language_choice.h"
 #include "progression/character_shop/hero_skin.h"
 
 namespace bv {
@@ -12,8 +13,8 @@ namespace {
 using namespace items;
 
 /// Three-quarter view, from that many degrees above.
-Quat SeenFromAbove(float degrees) {
-    return Euler(-degrees, 0, 0) * Euler(0, 18, 0);
+Quat SeenFromAbove(float degrees, float turn = 18) {
+    return Euler(-degrees, 0, 0) * Euler(0, turn, 0);
 }
 
 Product& AddProduct(ProductsContainer& catalogue, const Range& range, int index, Prefab model) {
@@ -38,7 +39,7 @@ void AddClothes(ProductsContainer& catalogue, const Range& range, std::span<cons
 
 void BuildSword(Object& object, int set) {
     const MeshRef& sword = ShortSword(set);
-    const Object& model = AddFittedModel(object, sword, Euler(0, 0, 135) * Euler(0, 14, 0));
+    const Object& model = AddFittedModel(object, sword, Euler(2, 4, 0) * Euler(0, 0, 135));
     object.AddChild("SpawnPoint", object.ToLocal(model.ToWorld({0, sword->bounds.Min().y, 0})));
 }
 
@@ -47,8 +48,7 @@ void AddBlades(ProductsContainer& catalogue) {
     for (const auto& [range, count] :
          {std::pair{kCommonBlades, 5}, {kRareBlades, 4}, {kEpicBlades, 4}, {kVipBlades, 15}}) {
         for (int i = 0; i < count; ++i, ++set) {
-            AddProduct(catalogue, range, i,
-                       {BladeDesigns()[set].name, [set](Object& object) { BuildSword(object, set); }});
+            AddProduct(catalogue, range, i, {BladeName(set), [set](Object& object) { BuildSword(object, set); }});
         }
     }
 }
@@ -88,6 +88,18 @@ void SetPrices(ProductsContainer& catalogue) {
     catalogue._groupCostController[catalogue.GroupIndex(kHats.group)] = hatPrices;
 }
 
+/// The labels only hold the texts, for a shop to copy; they are never shown.
+void SetTitles(ProductsContainer& catalogue) {
+    const auto texts = MorvenexGameL10NFactory::Create();
+    const auto title = [&](const std::string& text, std::initializer_list<Range> groups) {
+        auto& label = catalogue.Owner().AddChild("GroupTitle").SetActive(false).Add<RichLabel>();
+        label.text = text;
+        for (const Range& range : groups) catalogue._groupTitles[catalogue.GroupIndex(range.group)] = label;
+    };
+    title(texts->Characters(), {kHats, kHeads, kBodies, kSkins});
+    title(texts->Swords(), {kCommonBlades, kRareBlades, kEpicBlades, kVipBlades});
+}
+
 void SetStartingWardrobe(ProductsContainer& catalogue) {
     for (const Range& range : {kHats, kHeads, kBodies, kCommonBlades}) {
         const auto index = std::ranges::find(catalogue._productsId, range.firstId) - catalogue._productsId.begin();
@@ -104,7 +116,7 @@ ProductsContainer& AddCatalogue(Scene& scene) {
 
     // This is the order of the shop's tabs. The exclusive skins come after the clothes, and so are worn over them.
     using Receiver = ScriptableObjectReceiver;
-    AddClothes(catalogue, kHats, Hats(), SeenFromAbove(16), &Receiver::UpdatePlayerHatComponent);
+    AddClothes(catalogue, kHats, Hats(), SeenFromAbove(18, 28), &Receiver::UpdatePlayerHatComponent);
     AddClothes(catalogue, kHeads, Heads(), SeenFromAbove(2), &Receiver::UpdatePlayerHeadComponent);
     AddClothes(catalogue, kBodies, Bodies(), SeenFromAbove(10), &Receiver::UpdatePlayerBodyComponent);
     AddClothes(catalogue, kSkins, ExclusiveSkins(), SeenFromAbove(3), &Receiver::UpdatePlayerExclusiveComponent);
@@ -113,6 +125,7 @@ ProductsContainer& AddCatalogue(Scene& scene) {
 
     catalogue.RebuildLists();
     SetPrices(catalogue);
+    SetTitles(catalogue);
     SetStartingWardrobe(catalogue);
     object.SetActive(true);
     return catalogue;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace figure;
 
-constexpr Color kCrystal = Rgb(0x3fd0ff);
+constexpr Color kCrystal = Rgb(0xec5cff);
 
 void AddCrystal(MeshBuilder& m, const Vec3& place, float radius, float lean) {
     m.Gem(kCrystal.Lighter(std::abs(lean) / 120), radius, radius * 1.6f, {place, {-10, 0, lean}});

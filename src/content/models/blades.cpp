@@ -35,6 +35,17 @@ void AddGuard(MeshBuilder& m, const Hilt& hilt) {
     });
 }
 
+const BladeDesign& DesignOf(std::size_t set) {
+    return set < StoreBlades().size() ? StoreBlades()[set] : VipBlades()[set - StoreBlades().size()];
+}
+
+/// A blade's flat faces get little of the light from above, and would look dull in their true colours.
+MeshRef Polished(const MeshBuilder& piece) {
+    Mesh mesh = *piece.Build();
+    for (Vertex& vertex : mesh.vertices) vertex.color = (vertex.color * 1.08f).WithAlpha(1);
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
 /// From y = 0 upward.
 MeshRef HiltMesh(const Hilt& hilt) {
     MeshBuilder m;
@@ -50,7 +61,11 @@ MeshRef HiltMesh(const Hilt& hilt) {
 }  // namespace
 
 int BladeSkinCount() {
-    return static_cast<int>(BladeDesigns().size());
+    return static_cast<int>(StoreBlades().size() + VipBlades().size());
+}
+
+const char* BladeName(int set) {
+    return DesignOf(set).name;
 }
 
 const BladeSkin& BladeSkinAt(int set) {
@@ -58,8 +73,8 @@ const BladeSkin& BladeSkinAt(int set) {
     BladeSkin& skin = skins.at(set);
     if (!skin.tip) {
         MeshBuilder tip, segment;
-        BladeDesigns()[set].model(tip, segment);
-        skin = {tip.Build(), segment.Build()};
+        DesignOf(set).model(tip, segment);
+        skin = {Polished(tip), Polished(segment)};
     }
     return skin;
 }
@@ -74,7 +89,7 @@ const MeshRef& ShortSword(int set) {
         MeshBuilder m;
         m.Add(*skin.tip, {.scale = {stout.x, 1.1f, 1}});
         for (const float y : {0.f, 5.f}) m.Add(*skin.segment, {{0, y * stout.y, 0}, {}, stout});
-        sword = m.Add(*HiltMesh(BladeDesigns()[set].hilt), {{0, 10 * stout.y, 0}}).Build();
+        sword = m.Add(*HiltMesh(DesignOf(set).hilt), {{0, 10 * stout.y, 0}}).Build();
     }
     return sword;
 }

@@ -21,7 +21,8 @@ struct BladeDesign {
     Hilt hilt;
 };
 
-/// In the order of the skin sets, which players' saves rely on: add at the end.
-std::span<const BladeDesign> BladeDesigns();
+// The skin sets are these two lists, one after the other. Players' saves rely on their order.
+std::span<const BladeDesign> StoreBlades();
+std::span<const BladeDesign> VipBlades();
 
 }  // namespace bv

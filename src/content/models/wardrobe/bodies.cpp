@@ -7,7 +7,7 @@ namespace {
 using namespace figure;
 
 void Jumper(MeshBuilder& m) {
-    Ball body = Body(m, {kAmber, kAmber, kSnow, kLeather.Darker(0.2f)});
+    Ball body = Body(m, {kAmber, kAmber, kPeach, kLeather.Darker(0.2f)});
     body.Band(kMarine, -0.88f, -0.38f);
     Belt(body, kLeather, kGilt);
     Collar(m, kScarlet);
@@ -15,12 +15,12 @@ void Jumper(MeshBuilder& m) {
 }
 
 void Dungarees(MeshBuilder& m) {
-    Body(m, {kGilt, kGilt, kPeach, kLeather})
-        .Band(kCobalt, -0.88f, -0.15f)
-        .Paint(kCobalt, Oblong({0.48f, 0.25f}), {0, 0})
-        .PaintPair(kCobalt, Oblong({0.1f, 0.28f}), {0.38f, 0.48f})
-        .Spots(kSnow, {0.36f, 0.17f}, {0.09f, 0.09f})
-        .Paint(kMarine, Oblong({0.22f, 0.13f}), {0, -0.14f});
+    Body(m, {kCream, kCream, kPeach, kGilt})
+        .Band(kTeal, -0.88f, -0.15f)
+        .Paint(kTeal, Oblong({0.48f, 0.25f}), {0, 0})
+        .PaintPair(kTeal, Oblong({0.1f, 0.25f}), {0.36f, 0.45f})
+        .Spots(kAmber, {0.36f, 0.17f}, {0.09f, 0.09f})
+        .Paint(kTeal.Darker(0.3f), Oblong({0.22f, 0.13f}), {0, -0.14f});
 }
 
 void Tuxedo(MeshBuilder& m) {
@@ -49,9 +49,9 @@ void Bee(MeshBuilder& m) {
 
 void Tutu(MeshBuilder& m) {
     Body(m, {kRose, kPeach, kPeach, kRose}).Paint(kSnow, StarOutline(5, 0.27f, 0.13f), {0, 0.17f});
-    m.Around(11, [](MeshBuilder& frill) {
-        frill.Extrude(kRose.Lighter(0.6f), Petal(1.15f, 0.8f), 0.08f, {{0, -1.15f, -0.65f}, {-108, 0, 0}});
-        frill.Extrude(Rgb(0xe6459a), Petal(1.2f, 0.8f), 0.08f, {{0.17f, -1.27f, -0.6f}, {-116, -16, 0}});
+    m.Around(8, [](MeshBuilder& frill) {
+        frill.Extrude(kRose.Lighter(0.6f), Petal(1.15f, 1.05f), 0.08f, {{0, -1.15f, -0.65f}, {-108, 0, 0}});
+        frill.Extrude(Rgb(0xe6459a), Petal(1.2f, 1.05f), 0.08f, {{0.24f, -1.27f, -0.58f}, {-116, -22, 0}});
     });
 }
 
@@ -88,12 +88,12 @@ void Dinosaur(MeshBuilder& m) {
 
 void Jetpack(MeshBuilder& m) {
     Ball body = Body(m, {kViolet, kSilver, kViolet, kIron});
-    body.Spot(kSilver, {0, 0.1f}, {0.34f, 0.32f}).Spot(kSky * 1.2f, {0, 0.1f}, {0.22f, 0.21f});
+    body.Spot(kSilver, {0, 0.1f}, {0.34f, 0.32f}).Spot(Glowing(kSky), {0, 0.1f}, {0.22f, 0.21f});
     Belt(body, kCoal, kGilt);
     m.Mirrored([](MeshBuilder& half) {
         half.Sides(10).Cylinder(kSilver, 0.42f, 1.1f, {{1.05f, -0.65f, 0.95f}});
         half.Cone(kScarlet, 0.44f, 0.6f, {{1.05f, 0.2f, 0.95f}});
-        half.Cone(kAmber * 1.2f, 0.34f, 0.75f, {{1.05f, -1.57f, 0.95f}, {180, 0, 0}});
+        half.Cone(Glowing(kAmber), 0.34f, 0.75f, {{1.05f, -1.57f, 0.95f}, {180, 0, 0}});
         half.Extrude(kScarlet, {{0, 0.6f}, {0, -0.2f}, {0.55f, -0.45f}, {0.55f, 0}}, 0.1f, {{1.42f, -0.8f, 0.95f}});
     });
 }

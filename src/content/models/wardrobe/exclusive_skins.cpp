@@ -28,14 +28,25 @@ void Shoulders(MeshBuilder& m, Color color) {
 }
 
 void Quiffo(MeshBuilder& m) {
-    constexpr Color hair = Rgb(0xffb21e);
-    Person(m, kPeach).Brows(kLeather, -8).Smile(0.36f, -0.57f, kSnow).Spots(hair, {1.2f, 0}, {0.13f, 0.45f});
+    constexpr Color hair = Rgb(0x2f4fd8);
+    Person(m, kPeach).Brows(kMarine, -8).Smile(0.36f, -0.57f, kSnow).Spots(hair, {1.2f, 0.2f}, {0.12f, 0.45f});
     Hair(m, hair);
-    Blob(m, hair, {0, 2.05f, -0.35f}, {1.05f, 0.7f, 1.3f}, {22, 0, 0});
-    Blob(m, hair.Lighter(0.15f), {0.1f, 2.4f, -1.1f}, {0.9f, 0.68f, 0.8f}, {0, 0, 12});
-    Horn(m, hair.Lighter(0.15f), {{0.3f, 2.6f, -1.1f}, {0.75f, 3.05f, -0.9f}, {0.7f, 3.45f, -0.3f}}, 0.52f);
-    Ball body = Body(m, {kCoal, kCoal, kPeach, kScarlet});
-    body.Band(kCobalt, -0.88f, -0.35f).Paint(kSnow, Oblong({0.28f, 0.42f}), {0, 0.15f});
+    // Each lock rolls out over the brow, up, and back along the crown.
+    for (const float x : {-0.62f, 0.f, 0.62f}) {
+        const float rise = x == 0 ? 0.25f : 0;
+        Horn(m, hair.Lighter(rise + 0.08f),
+             {{x, 1.3f, -0.5f},
+              {x, 1.7f, -1.25f},
+              {x + 0.1f, 2.3f + rise, -1.6f},
+              {x + 0.25f, 2.8f + rise, -1.1f},
+              {x + 0.3f, 2.75f + rise, -0.2f},
+              {x + 0.2f, 2.25f, 0.6f},
+              {x, 1.6f, 1.1f}},
+             0.62f);
+    }
+    Blob(m, hair, {0.1f, 2.05f, -0.3f}, {0.9f, 0.7f, 1.1f});
+    Ball body = Body(m, {kRose, kRose, kPeach, kSnow});
+    body.Band(kCoal, -0.88f, -0.35f).Paint(kSnow, Oblong({0.28f, 0.42f}), {0, 0.15f});
     Belt(body, kInk, kGilt);
 }
 
@@ -44,7 +55,7 @@ void Knight(MeshBuilder& m) {
     helm.Band(kIron, -0.85f, 0.42f, 0.1f)
         .Raise(0.1f)
         .Paint(kInk, Oblong({0.95f, 0.15f}), {0, 0.08f})
-        .Spots(kSky * 1.2f, {0.45f, 0.08f}, {0.15f, 0.09f});
+        .Spots(Glowing(kSky), {0.45f, 0.08f}, {0.15f, 0.09f});
     for (const float x : {0.17f, 0.5f}) helm.PaintPair(kInk, Oblong({0.055f, 0.18f}), {x, -0.45f});
     for (const float x : {-1.55f, 1.55f}) Blob(m, kGilt, {x, 0.6f, 0}, {0.14f, 0.3f, 0.3f});
     m.Sides(8).Cone(kGilt, 0.35f, 0.4f, {{0, 2.05f, 0}}, 0.2f);
@@ -162,7 +173,7 @@ void Vampire(MeshBuilder& m) {
         .Eyes(blood)
         .Brows(kInk, 24)
         .Smile(0.4f, -0.56f, kInk)
-        .PaintPair(kSnow * 1.2f, {{-0.1f, 0.12f}, {0, -0.24f}, {0.1f, 0.12f}}, {0.22f, -0.59f})
+        .PaintPair(Glowing(kSnow), {{-0.1f, 0.12f}, {0, -0.24f}, {0.1f, 0.12f}}, {0.22f, -0.59f})
         .Paint(kInk, {{-0.55f, 0.2f}, {0, -0.35f}, {0.55f, 0.2f}}, {0, 0.55f});
     Hair(m, kInk);
     m.Mirrored([&](MeshBuilder& half) {
@@ -231,7 +242,7 @@ void Dj(MeshBuilder& m) {
 }
 
 void MetalMan(MeshBuilder& m) {
-    constexpr Color steel = Rgb(0xa9bad2), glow = Rgb(0xffb020) * 1.25f;
+    constexpr Color steel = Rgb(0xa9bad2), glow = Glowing(Rgb(0xffb020));
     m.Sides(12)
         .Faceted()
         .Cylinder(steel, 1.3f, 1.9f, {{0, 0.55f, 0}})

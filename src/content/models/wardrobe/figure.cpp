@@ -52,7 +52,7 @@ Outline Petal(float length, float width) {
 
 Ball& Ball::Fill(Color color) {
     const At at{_centre, {}, {_radius, _halfHeight, _radius}};
-    _mesh.Add(*MeshBuilder().Sides(kRoundSides).Sphere(color, 1).Build(), at);
+    _mesh.Add(*MeshBuilder().Sides(_radius < 0.7f ? 11 : kRoundSides).Sphere(color, 1).Build(), at);
     return *this;
 }
 
@@ -118,7 +118,7 @@ Ball& Ball::Raise(float thickness) {
 
 Ball& Ball::Eyes(Color color, float y) {
     Spots(color, {0.52f, y}, {0.19f, 0.27f});
-    for (const float x : {-0.57f, 0.47f}) AddPatch(kWhite * 1.2f, Oval({0.07f, 0.09f}), {x, y + 0.1f}, 1);
+    for (const float x : {-0.57f, 0.47f}) AddPatch(Glowing(kWhite), Oval({0.07f, 0.09f}), {x, y + 0.1f}, 1);
     return *this;
 }
 
@@ -187,15 +187,25 @@ void Hoop(MeshBuilder& m, Color color, float radius, float tubeRadius, const At&
 }
 
 void Horn(MeshBuilder& m, Color color, const std::vector<Vec3>& path, float radius) {
-    MeshBuilder horn;
-    const float last = static_cast<float>(path.size() - 1);
-    const auto radiusAt = [&](float joint) { return radius * std::pow(1 - joint / last, 0.7f); };
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        // Each rod starts inside the one before, so that no gap opens at a bend.
-        const Vec3 overlap = Normalized(path[i - 1] - path[i]) * radiusAt(i - 1.f) * 0.35f;
-        horn.Sides(8).Rod(color, path[i - 1] + overlap, path[i], radiusAt(i - 1.f), radiusAt(i));
+    constexpr std::uint32_t kSides = 8;
+    const auto last = static_cast<std::uint32_t>(path.size() - 1);
+    Mesh horn;
+    Vec3 across(0.8f, 0.1f, 0.6f);  // carried from ring to ring, so that the tube does not twist
+    for (std::uint32_t ring = 0; ring <= last; ++ring) {
+        const Vec3 along = Normalized(path[std::min(ring + 1, last)] - path[std::max(ring, 1u) - 1]);
+        across = Normalized(across - along * glm::dot(across, along));
+        const float width = radius * std::pow(1 - static_cast<float>(ring) / last, 0.6f);
+        for (std::uint32_t side = 0; side < kSides; ++side) {
+            const Vec3 outward = AngleAxis(360.f * side / kSides, along) * across;
+            horn.vertices.push_back({path[ring] + outward * width, outward, color});
+        }
+        for (std::uint32_t side = 0; ring > 0 && side < kSides; ++side) {
+            const std::uint32_t a = (ring - 1) * kSides + side, b = (ring - 1) * kSides + (side + 1) % kSides;
+            AddFacing(horn, a, b, a + kSides);
+            if (ring < last) AddFacing(horn, b, b + kSides, a + kSides);
+        }
     }
-    m.Add(*horn.Build());
+    m.Add(horn);
 }
 
 }  // namespace bv::figure

@@ -15,6 +15,11 @@ inline constexpr Color kLeaf = Rgb(0x4cc43f), kTeal = Rgb(0x14c4b8), kSky = Rgb(
 inline constexpr Color kMarine = Rgb(0x24377e), kViolet = Rgb(0x8a45e6), kRose = Rgb(0xff6fae);
 inline constexpr Color kSilver = Rgb(0xcdd9ea), kIron = Rgb(0x7e8ca8), kLeather = Rgb(0x7a4524);
 
+/// Brighter than paint can be, so that it seems to shine in any light.
+constexpr Color Glowing(Color color) {
+    return (color * 1.2f).WithAlpha(1);
+}
+
 using Outline = std::vector<Vec2>;
 
 Outline Oval(const Vec2& radii, float turnDegrees = 0);
@@ -79,7 +84,7 @@ void Cape(MeshBuilder& m, Color outside, Color lining);
 void Blob(MeshBuilder& m, Color color, const Vec3& place, const Vec3& radii, const Vec3& turn = {});
 /// A hoop that lies flat; far cheaper than a torus.
 void Hoop(MeshBuilder& m, Color color, float radius, float tubeRadius, const At& at, float arcDegrees = 360);
-/// A chain of tapering rods that ends in a point.
+/// A tube along the path, which tapers to a point. Its root is open.
 void Horn(MeshBuilder& m, Color color, const std::vector<Vec3>& path, float radius);
 
 }  // namespace bv::figure

@@ -8,11 +8,9 @@ using namespace figure;
 
 void Cap(MeshBuilder& m) {
     m.Sides(16).Dome(kScarlet, 1.42f, {{0, 1.2f, 0}, {}, {1, 0.82f, 1}});
-    m.Dome(kScarlet.Darker(0.18f), 1.1f, {{0, 1.24f, -1.1f}, {8, 0, 0}, {1.05f, 0.16f, 1}});
-    Ball(m, {0, 1.2f, 0}, 1.42f, 1.165f)
-        .Spot(kSnow, {0, 0.55f}, {0.46f, 0.36f})
-        .Paint(kAmber, StarOutline(5, 0.31f, 0.15f), {0, 0.54f});
-    Blob(m, kSnow, {0, 2.38f, 0}, {0.19f, 0.13f, 0.19f});
+    m.Dome(kGilt, 1.1f, {{0, 1.22f, -1.15f}, {10, 0, 0}, {1.05f, 0.18f, 1}});
+    Ball(m, {0, 1.2f, 0}, 1.42f, 1.165f).Paint(Glowing(kCream), StarOutline(4, 0.36f, 0.15f), {0, 0.6f});
+    Blob(m, kGilt, {0, 2.38f, 0}, {0.19f, 0.15f, 0.19f});
 }
 
 void TopHat(MeshBuilder& m) {
@@ -27,8 +25,8 @@ void Crown(MeshBuilder& m) {
     m.Sides(16).Dome(Rgb(0xd0204c), 1.1f, {{0, 1.7f, 0}, {}, {1, 0.85f, 1}});
     m.Cone(kGilt, 1.18f, 0.65f, {{0, 1.85f, 0}}, 1.28f);
     Hoop(m, kSnow, 1.18f, 0.22f, {{0, 1.48f, 0}});
-    m.Around(6, [](MeshBuilder& point) {
-        point.Extrude(kGilt, {{-0.62f, 0}, {0.62f, 0}, {0, 0.9f}}, 0.16f, {{0, 2.1f, -1.12f}, {-16, 0, 0}});
+    m.Around(5, [](MeshBuilder& point) {
+        point.Extrude(kGilt, {{-0.68f, 0}, {0.68f, 0}, {0, 0.9f}}, 0.16f, {{0, 2.1f, -1.12f}, {-16, 0, 0}});
         Blob(point, kGilt.Lighter(0.4f), {0, 2.98f, -1.38f}, Vec3(0.18f));
         point.Extrude(kCobalt, StarOutline(2, 0.27f, 0.2f), 0.2f, {{0, 2.02f, -1.26f}, {-10, 0, 0}});
     });
@@ -63,7 +61,7 @@ void Viking(MeshBuilder& m) {
 void Wizard(MeshBuilder& m) {
     m.Sides(16).Lathe(kViolet,
                       {{0, 1.35f}, {2.05f, 1.25f}, {2.05f, 1.36f}, {1.25f, 1.58f}, {0.55f, 2.9f}, {0, 2.95f}});
-    Horn(m, kViolet, {{0, 2.8f, 0}, {0.3f, 3.3f, 0}, {1.15f, 3.35f, 0}}, 0.58f);
+    Horn(m, kViolet, {{0, 2.7f, 0}, {0.05f, 3, 0}, {0.35f, 3.3f, 0}, {0.8f, 3.4f, 0}, {1.2f, 3.3f, 0}}, 0.64f);
     m.Cone(kGilt, 1.3f, 0.28f, {{0, 1.7f, 0}}, 1.15f);
     m.Extrude(kGilt, StarOutline(5, 0.36f, 0.17f), 0.14f, {{1.25f, 3.12f, 0}});
     m.Around(4, [](MeshBuilder& side) {

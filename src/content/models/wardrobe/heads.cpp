@@ -74,7 +74,7 @@ void Cat(MeshBuilder& m) {
 }
 
 void Robot(MeshBuilder& m) {
-    constexpr Color shell = Rgb(0x58b7f0), glow = Rgb(0x6dffd8) * 1.2f;
+    constexpr Color shell = Rgb(0x58b7f0), glow = Glowing(Rgb(0x6dffd8));
     m.Box(shell, {2.6f, 2.1f, 2.2f}, {{0, 0.5f, 0}}, 0.45f)
         .Box(kInk, {2, 1.35f, 0.3f}, {{0, 0.45f, -1.02f}}, 0.14f);
     m.Sides(12).Dome(kSilver, 0.9f, {{0, 1.5f, 0}, {}, {1, 0.4f, 1}});
