@@ -3,8 +3,6 @@
 #include "content/catalogue/item_models.h"
 #include "content/models/blades.h"
 #include "content/models/wardrobe/pieces.h"
-#include "engine/ui/label.h"
-#include "localisation/tables/language_choice.h"
 #include "progression/character_shop/hero_skin.h"
 
 namespace bv {
@@ -88,18 +86,6 @@ void SetPrices(ProductsContainer& catalogue) {
     catalogue._groupCostController[catalogue.GroupIndex(kHats.group)] = hatPrices;
 }
 
-/// The labels only hold the texts, for a shop to copy; they are never shown.
-void SetTitles(ProductsContainer& catalogue) {
-    const auto texts = MorvenexGameL10NFactory::Create();
-    const auto title = [&](const std::string& text, std::initializer_list<Range> groups) {
-        auto& label = catalogue.Owner().AddChild("GroupTitle").SetActive(false).Add<RichLabel>();
-        label.text = text;
-        for (const Range& range : groups) catalogue._groupTitles[catalogue.GroupIndex(range.group)] = label;
-    };
-    title(texts->Characters(), {kHats, kHeads, kBodies, kSkins});
-    title(texts->Swords(), {kCommonBlades, kRareBlades, kEpicBlades, kVipBlades});
-}
-
 void SetStartingWardrobe(ProductsContainer& catalogue) {
     for (const Range& range : {kHats, kHeads, kBodies, kCommonBlades}) {
         const auto index = std::ranges::find(catalogue._productsId, range.firstId) - catalogue._productsId.begin();
@@ -125,7 +111,6 @@ ProductsContainer& AddCatalogue(Scene& scene) {
 
     catalogue.RebuildLists();
     SetPrices(catalogue);
-    SetTitles(catalogue);
     SetStartingWardrobe(catalogue);
     object.SetActive(true);
     return catalogue;
