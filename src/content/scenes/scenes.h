@@ -5,5 +5,9 @@
 namespace bv {
 
 void BuildLoadingScene(Scene& scene);
+void BuildLevelScene(Scene& scene);
+
+/// For the first scene: "LevelCompositionLoader", which outlives every level.
+void AddLevelCompositionLoader(Scene& scene);
 
 }  // namespace bv

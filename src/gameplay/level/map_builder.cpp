@@ -19,7 +19,8 @@ namespace {
 constexpr float GroundButtDeltaScale = 56, GroundDeltaScale = 50;
 constexpr int kFirstAdvancedLevel = 22, kLastAdvancedLevel = 43, kFirstCombinedLevel = 50;
 
-Object& AddGroundPiece(const Prefab& groundCube, const Vec3& position, float length, float thickening, Ref<Object> parent) {
+Object& AddGroundPiece(const Prefab& groundCube, const Vec3& position, float length, float thickening,
+                       Ref<Object> parent) {
     Object& piece = Instantiate(groundCube, {.parent = parent}).SetLocalPosition(position);
     const Vec3 scale = piece.LocalScale();
     return piece.SetLocalScale(scale + Vec3(length, scale.y / thickening, scale.z / thickening));
@@ -29,7 +30,8 @@ Object& AddGroundPiece(const Prefab& groundCube, const Vec3& position, float len
 
 void CreateNewGround(const Prefab& groundCube, const Vec3& start, float endX, Ref<Object> parent) {
     AddGroundPiece(groundCube, start - kRight * 0.1f, 0, GroundButtDeltaScale, parent);
-    Object& body = AddGroundPiece(groundCube, start + kUp * GroundDeltaYPos, endX - start.x, GroundDeltaScale, parent);
+    Object& body =
+        AddGroundPiece(groundCube, start + kUp * GroundDeltaYPos, endX - start.x, GroundDeltaScale, parent);
     Object& road = body.SetTag("Ground").Child(0);
     road.SetParent(parent).Get<MaterialImageScaler>()->SetEnabled(true);
 }
@@ -57,7 +59,8 @@ void MapBuilder::OnStart() {
         levelIndex = draw->NextLevel();
         draw->GenerateNextLevelIndex(1, true);
     }
-    _levelLoader->PreLoad(levelIndex, [complete = WhileAlive([this] { Complete(); })](const CompositionRef&) { complete(); });
+    _levelLoader->PreLoad(levelIndex,
+                          [complete = WhileAlive([this] { Complete(); })](const CompositionRef&) { complete(); });
 }
 
 void MapBuilder::Complete() {
@@ -67,10 +70,11 @@ void MapBuilder::Complete() {
 
     BuildMapForLevel(*_levelLoader->Get(levelIndex));
     FindOn<RigidBody>("Hero")->useGravity = true;
-    Owner().Get<WorldChose>()->OnStart();
-    Owner().Get<ColorChanger>()->OnStart();
+    Owner().Get<WorldChose>()->OnStart(*this);
+    Owner().Get<ColorChanger>()->OnStart(*this);
     if (!fromLoading) return;
-    for (const char* tag : {"LoadingMainCamera", "LoadingCanvas", "LoadingSprintsProgress"}) Destroy(FindByTag(tag), 0.1f);
+    for (const char* tag : {"LoadingMainCamera", "LoadingCanvas", "LoadingSprintsProgress"})
+        Destroy(FindByTag(tag), 0.1f);
 }
 
 void MapBuilder::BuildMapForLevel(const LevelComposition& composition) {
@@ -94,7 +98,8 @@ void MapBuilder::BuildMapForLevel(const LevelComposition& composition) {
 }
 
 const Prefab& MapBuilder::FinishBlockFor(int level) const {
-    if (CheckShopFinishLevelIndex(level)) return Prefs().GetInt("LastShopSegment") == 0 ? shopSegment1 : shopSegment2;
+    if (CheckShopFinishLevelIndex(level))
+        return Prefs().GetInt("LastShopSegment") == 0 ? shopSegment1 : shopSegment2;
     if (CheckCrystalLevelIndex(level)) return _crystalFinishBlock;
     if (level <= 2) return _finishForFirstLevels;
     if (level >= kFirstAdvancedLevel && level <= kLastAdvancedLevel && (level - kFirstAdvancedLevel) % 7 == 0) {
@@ -111,7 +116,8 @@ void MapBuilder::JoinGround() const {
     Vec3 start = startAfter(*_segments.front());
     for (const Ref<MapSegment>& segment : std::span(_segments).subspan(1)) {
         if (!segment->MeshEndPos && segment != _segments.back()) continue;
-        CreateNewGround(_groundCube, start, (segment->MeshEndPos ? segment->MeshEndPos : segment->EndPos)->Position().x);
+        CreateNewGround(_groundCube, start,
+                        (segment->MeshEndPos ? segment->MeshEndPos : segment->EndPos)->Position().x);
         start = startAfter(*segment);
     }
 }

@@ -26,7 +26,7 @@ int BaseGameWrapper::GetCurrencyAmount() const {
 }
 
 int BaseGameWrapper::GetCurrentLevel() const {
-    return GetInt(kLevel, 1);
+    return std::max(GetInt(kLevel, 1), 1);
 }
 
 void BaseGameWrapper::SetCurrencyAmount(int delta) {

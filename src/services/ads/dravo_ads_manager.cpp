@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/flow/game_manager.h"
 #include "platform/storage/preferences.h"
 #include "screens/state/base_game_wrapper.h"
 #include "services/analytics/analytics_manager.h"
@@ -16,6 +17,7 @@ Routine DravoAdsManager::Wire() {
     _morvenexConfig = MorvenexRemoteConfigFactory::Create();
     _interstitialSkipConfiguration = InterstitialSkipFactory::Find();
     if (!_adsManager->InterstitialIsLoaded()) _adsManager->LoadInterstitial();
+    if (const Ref<GameManager> game = Owner().Get<GameManager>()) game->Run(game->StartState());
 }
 
 void DravoAdsManager::ShowInterstitial(std::string_view adName, Action action) {
