@@ -3,6 +3,7 @@
 #include "content/catalogue/item_models.h"
 #include "content/models/blades.h"
 #include "content/models/wardrobe/pieces.h"
+#include "gameplay/player/product_scin.h"
 #include "progression/character_shop/hero_skin.h"
 
 namespace bv {
@@ -42,11 +43,14 @@ void BuildSword(Object& object, int set) {
 }
 
 void AddBlades(ProductsContainer& catalogue) {
+    auto& receiver = catalogue.Owner().Add<ProductScinSeter>();
     int set = 0;
     for (const auto& [range, count] :
          {std::pair{kCommonBlades, 5}, {kRareBlades, 4}, {kEpicBlades, 4}, {kVipBlades, 15}}) {
         for (int i = 0; i < count; ++i, ++set) {
-            AddProduct(catalogue, range, i, {BladeName(set), [set](Object& object) { BuildSword(object, set); }});
+            const auto model = [set](Object& object) { BuildSword(object, set); };
+            AddProduct(catalogue, range, i, {BladeName(set), model})
+                .SelectedEvent.Add(receiver, &ProductScinSeter::SetScin, set + 1);
         }
     }
 }

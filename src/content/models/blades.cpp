@@ -68,6 +68,10 @@ const char* BladeName(int set) {
     return DesignOf(set).name;
 }
 
+Color BladeJewel(int set) {
+    return DesignOf(set).hilt.jewel;
+}
+
 const BladeSkin& BladeSkinAt(int set) {
     static std::vector<BladeSkin> skins(BladeSkinCount());
     BladeSkin& skin = skins.at(set);

@@ -12,6 +12,8 @@ struct BladeSkin {
 
 int BladeSkinCount();
 const char* BladeName(int set);
+/// The colour of the stone in the guard.
+Color BladeJewel(int set);
 /// Built when it is first asked for. Set 0 is the starting blade.
 const BladeSkin& BladeSkinAt(int set);
 /// A whole short sword of that set, with a hilt and with its point down, for the shops.

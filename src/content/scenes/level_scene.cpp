@@ -1,4 +1,5 @@
 #include "content/blocks/library.h"
+#include "content/catalogue/catalogue.h"
 #include "content/finishes/finishes.h"
 #include "content/scenes/player.h"
 #include "content/scenes/scenes.h"
@@ -85,6 +86,7 @@ void BuildLevelScene(Scene& scene) {
     AddZones(scene);
     AddGameManager(scene);
     AddPlayer(scene);
+    AddCatalogue(scene);
     AddTouchSurface(scene);
 }
 

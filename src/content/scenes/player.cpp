@@ -9,6 +9,7 @@
 #include "gameplay/player/cam_move.h"
 #include "gameplay/player/control.h"
 #include "gameplay/player/hero_parts.h"
+#include "gameplay/player/product_scin.h"
 #include "gameplay/player/stick.h"
 
 namespace bv {
@@ -20,9 +21,13 @@ constexpr float kLongestBlade = 70;
 constexpr float kPointLength = 2;
 
 void AddBobble(Object& hero, Object& model) {
-    static const MeshRef mesh = MeshBuilder().Rod(kDark, {}, {0, 1.6f, 0}, 0.1f).Sphere(kYellow, 0.5f, {{0, 1.9f, 0}}).Build();
+    static const MeshRef mesh =
+        MeshBuilder().Rod(kDark, {}, {0, 1.6f, 0}, 0.1f).Sphere(kYellow, 0.5f, {{0, 1.9f, 0}}).Build();
     Object& bobble = AddModel(model, "WobblingHead", mesh, {{0, 1.9f, 0}});
-    bobble.Add<Animator>().AddState("Wobble").Rotation(bobble, {{0, {0, 0, 22}}, {0.3f, {0, 0, -22}}, {0.6f, {0, 0, 22}}}).Loop();
+    bobble.Add<Animator>()
+        .AddState("Wobble")
+        .Rotation(bobble, {{0, {0, 0, 22}}, {0.3f, {0, 0, -22}}, {0.6f, {0, 0, 22}}})
+        .Loop();
     hero.Add<WobblingHead>()._wobblingHeadObj = bobble;
 }
 
@@ -42,8 +47,13 @@ Control& AddHero(Scene& scene) {
     AddHeroLook(model.AddChild("Look").SetLocalScale(1.15f).SetLocalPosition({0, 0.3f, 0}));
     AddBobble(hero, model);
     // Hidden inside him, whatever he wears.
-    AddModel(hero, "Shadow", Meshes::Sphere(), {.scale = Vec3(3.6f)}, MakeMaterial({.color = kClear})).Get<MeshRenderer>()->castsShadow = true;
-    AddParticles(hero, "ReturnParticle", effects::Sparkles(kGreen)).Owner().SetLocalScale(1.6f).Add<ReturnParticle>();
+    AddModel(hero, "Shadow", Meshes::Sphere(), {.scale = Vec3(3.6f)}, MakeMaterial({.color = kClear}))
+        .Get<MeshRenderer>()
+        ->castsShadow = true;
+    AddParticles(hero, "ReturnParticle", effects::Sparkles(kGreen))
+        .Owner()
+        .SetLocalScale(1.6f)
+        .Add<ReturnParticle>();
     Trail& trail = hero.AddChild("Trail", {0, 0, 0.6f}).Add<Trail>();
     trail.width = 3.6f;
     trail.seconds = 0.25f;
@@ -63,10 +73,23 @@ void AddGuard(Object& end) {
     static const MeshRef mesh = MeshBuilder()
                                     .Box(kGold, {5.4f, 1.1f, 1.7f}, {{0, -2.6f, 0}})
                                     .Box(kGold.Darker(0.15f), {3.3f, 1.6f, 1.3f}, {{0, -3.6f, 0}})
-                                    .Gem(kTeal, 0.6f, 2.3f, {{0, -2.9f, 0}, {90, 0, 0}})
-                                    .Mirrored([](MeshBuilder& side) { side.Sides(8).Sphere(kGold, 0.9f, {{2.9f, -2.6f, 0}}); })
+                                    .Mirrored([](MeshBuilder& side) {
+                                        side.Sides(8).Sphere(kGold, 0.9f, {{2.9f, -2.6f, 0}});
+                                    })
                                     .Build();
     AddModel(end, "Guard", mesh, {}, MakeMaterial({.gloss = 0.8f}));
+}
+
+/// The guard is the same for every blade, but its stone goes with the skin.
+void AddBladeSkins(Scene& scene, Object& end, BladeBuilder& builder) {
+    static const MeshRef stone = MeshBuilder().Gem(kWhite, 0.6f, 2.3f, {{0, -2.9f, 0}, {-90, 0, 0}}).Build();
+    ProductScin& skins = scene.AddRoot("BladeSkins").Add<ProductScin>();
+    skins._bladeBuilder = builder;
+    for (int skin = 0; skin < BladeSkinCount(); ++skin) {
+        Object& jewel = AddModel(end, "Jewel", stone).SetActive(skin == 0);
+        jewel.Get<MeshRenderer>()->tint = BladeJewel(skin);
+        skins._scins.emplace_back(jewel);
+    }
 }
 
 Stick& AddBlade(Scene& scene, Control& hero) {
@@ -93,6 +116,7 @@ Stick& AddBlade(Scene& scene, Control& hero) {
     stick.Hero = hero;
     stick._DriveInParticle = scene.AddRoot("DriveInParticle").Add<ParticleSystem>(effects::Dust());
     stick._bladeBuilder = hero._bladeBuilder = AddBladeBuilder(root.AddChild("Blade"), middle);
+    AddBladeSkins(scene, end, *stick._bladeBuilder);
     hero.StickParent = root;
     hero.Anchor = scene.AddRoot("Anchor").Add<RigidBody>().SetKinematic(true).Owner();
     hero.maxLong = kLongestBlade;
@@ -102,7 +126,8 @@ Stick& AddBlade(Scene& scene, Control& hero) {
 Object& AddReadyMarker(Scene& scene) {
     static const MeshRef ring = MeshBuilder().Sides(24).Torus(kWhite, 3.4f, 0.28f, {.scale = {1, 0.3f, 1}}).Build();
     Object& marker = scene.AddRoot("ReadyMarker").SetActive(false);
-    Object& ripple = AddModel(marker, "Ripple", ring, {{0, 0.15f - kHeroRadius, 0}}, MakeMaterial({.blend = Blend::Alpha, .unlit = true}));
+    Object& ripple = AddModel(marker, "Ripple", ring, {{0, 0.15f - kHeroRadius, 0}},
+                              MakeMaterial({.blend = Blend::Alpha, .unlit = true}));
     marker.Add<Animator>()
         .AddState("Ripple")
         .Scale(ripple, {{0, 0.5f}, {1.1f, 1.5f, Ease::Out}})
@@ -120,7 +145,8 @@ void AddCamera(Scene& scene, Object& hero, Object& blade) {
     Object& head = holder.AddChild("CameraHead", kBehind).SetLocalRotation(along);
     Object& eye = head.AddChild("Main Camera").SetTag("MainCamera");
     eye.Add<Animator>().AddTriggeredState("Drag").Position(
-        eye, {{0, {}}, {0.04f, {0.3f, -1.1f, 0}}, {0.1f, {-0.3f, 0.7f, 0}}, {0.17f, {0.1f, -0.35f, 0}}, {0.26f, {}}});
+        eye,
+        {{0, {}}, {0.04f, {0.3f, -1.1f, 0}}, {0.1f, {-0.3f, 0.7f, 0}}, {0.17f, {0.1f, -0.35f, 0}}, {0.26f, {}}});
 
     CamMove& follow = holder.Add<CamMove>();
     follow._target = hero;
