@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/random.h"
+#include "playtest/session.h"
+#include "playtest/situation.h"
+
+namespace bv {
+
+/// Plays the game. It looks at the scene, and may try a move ahead, but acts through the finger alone.
+/// Everything throws on a stall.
+class Bot {
+public:
+    /// A sloppy one misses each release by up to 60 ms, as a person does.
+    explicit Bot(Session& session, bool sloppy = false);
+
+    /// Accepts consent and clears pop-ups, until the start screen waits for the first touch.
+    void Start();
+    /// Plays the present level until its level-complete screen shows. Throws after ten failures.
+    void Finish();
+    /// Plays that many levels and the screens between them, declining ads, and ends as `Start` does.
+    void Levels(int count);
+    /// Plays until the hero stands ready on the last ground before the finish, or a finish has him.
+    void Approach();
+
+private:
+    void PlayUntil(const std::function<bool()>& done);
+    void Act();
+    void Move();
+    std::optional<int> ChooseHold();
+    void AnswerFinish();
+    void AnswerScreen();
+
+    Session& _session;
+    bool _sloppy;
+    RandomSource _random;
+    StallWatch _stall;
+    LevelReport _report;
+    int _waits = 0;
+};
+
+/// Random taps, holds, drags, ad answers and suspensions, half of them aimed at buttons. Throws on a stall.
+void Monkey(Session& session, float seconds);
+
+}  // namespace bv

@@ -1,0 +1,122 @@
+#include "playtest/moves.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/find.h"
+#include "gameplay/cutting/cutable_object.h"
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/player/control.h"
+#include "platform/storage/data_directory.h"
+#include "playtest/session.h"
+#include "playtest/situation.h"
+#include "services/config/morvenex_config.h"
+
+namespace bv {
+namespace {
+
+constexpr int kLongestMoveTicks = 12 * kTicksPerSecond;
+constexpr int kSteadyTicks = 6;
+constexpr int kShortestBlade = 7, kAmpleMargin = 7;
+
+/// Where each unit of the way ahead could be landed on, from the foot of the blade.
+std::vector<std::optional<Vec2>> ReadGround(const Vec3& foot, int length) {
+    std::vector<std::optional<Vec2>> landings(length);
+    for (int x = 0; x < length; ++x) {
+        const auto hit = Physics().Raycast(foot + Vec3(x, 28, 0), -kUp);
+        const std::string tag = hit ? hit->collider->Tag() : "";
+        if (tag == "Ground" || tag == "FinishGround" || tag == "Finish") landings[x] = Vec2(hit->point - foot) + Vec2(0, 2);
+    }
+    return landings;
+}
+
+/// A good blade lands well inside safe ground, goes far, and leaves few cubes standing behind it.
+float Merit(float length, const std::vector<std::optional<Vec2>>& landings, const std::vector<Vec2>& cubes) {
+    const auto landing = std::ranges::find_if(landings, [&](const auto& at) { return at && glm::length(*at) >= length; });
+    if (landing == landings.end() || glm::length(**landing) > length + 2) return -1000 + length;
+    const Vec2 at = **landing;
+    const auto level = [&](int offset) {
+        const int x = static_cast<int>(landing - landings.begin()) + offset;
+        return x < 0 || (landings.at(x) && std::abs(landings[x]->y - at.y) < 5);
+    };
+    int margin = 0;
+    while (margin < kAmpleMargin && level(margin + 1) && level(-margin - 1)) ++margin;
+    const auto missed = std::ranges::count_if(cubes, [&](const Vec2& cube) { return cube.x < at.x - 2 && glm::length(cube) > length + 3; });
+    return margin * 40.f + length - 2.f * static_cast<float>(missed);
+}
+
+}  // namespace
+
+Outcome Settle(Session& session) {
+    const Ref<GameManager> game = FindByType<GameManager>();
+    Outcome outcome;
+    for (int steady = 0; outcome.ticks < kLongestMoveTicks; ++outcome.ticks) {
+        session.Tick();
+        outcome.hero = Control::Instance->Owner().Position();
+        steady = situation::HeroReady() ? steady + 1 : 0;
+        if (Control::Instance->Failed()) {
+            outcome.kind = Outcome::Kind::Failed;
+        } else if (game->Secured() || Control::Instance->_finished ||
+                   (outcome.ticks % 10 == 0 && !situation::TouchReachesHero())) {
+            outcome.kind = Outcome::Kind::Finishing;
+        } else if (steady >= kSteadyTicks) {
+            outcome.kind = Outcome::Kind::Landed;
+        }
+        if (outcome.kind != Outcome::Kind::Unsettled) break;
+    }
+    return outcome;
+}
+
+Outcome MakeMove(Session& session, int holdTicks) {
+    session.Hold(holdTicks);
+    return Settle(session);
+}
+
+Outcome TryMove(Session& session, int holdTicks) {
+    std::array<int, 2> ends{};
+    const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
+    if (child < 0) Throw("Cannot copy the process to try a move");
+    Outcome outcome;
+    if (child == 0) {
+        DataDirectory::SetReadOnlyCopy();
+        session.ticker = nullptr;
+        try {
+            outcome = MakeMove(session, holdTicks);
+        } catch (const std::exception&) {
+            _exit(1);
+        }
+        _exit(write(ends[1], &outcome, sizeof outcome) != sizeof outcome);
+    }
+    close(ends[1]);
+    const bool answered = read(ends[0], &outcome, sizeof outcome) == sizeof outcome;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!answered) Throw("The game crashed in a trial of a hold of {} ticks", holdTicks);
+    return outcome;
+}
+
+std::vector<int> PromisingHolds() {
+    const Control& hero = *Control::Instance;
+    const Vec3 foot(hero.Owner().Position().x, hero.FloorY(), 0);
+    const auto landings = ReadGround(foot, static_cast<int>(hero.maxLong) + 2 * kAmpleMargin);
+    std::vector<Vec2> cubes;
+    for (const Ref<CutableObject>& cube : FindAllByType<CutableObject>()) {
+        const Vec2 at = cube->Owner().Position() - foot;
+        if (!cube->Cut() && at.x > 0 && at.x < hero.maxLong) cubes.push_back(at);
+    }
+
+    std::vector<std::pair<float, int>> ranked;
+    const float growth = std::max(MorvenexRemoteConfigFactory::Create()->BladeGrowthRate(), 0.01f);
+    for (float length = hero.maxLong - 1; length >= kShortestBlade; length -= 2) {
+        ranked.emplace_back(Merit(length, landings, cubes), std::max(static_cast<int>(length / growth), 1));
+    }
+    std::ranges::sort(ranked, std::greater());
+    std::vector<int> holds;
+    for (const auto& [merit, ticks] : ranked) holds.push_back(ticks);
+    return holds;
+}
+
+}  // namespace bv

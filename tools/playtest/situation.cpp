@@ -1,0 +1,75 @@
+#include "playtest/situation.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/screen.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/player/control.h"
+#include "playtest/sight.h"
+
+namespace bv {
+namespace {
+
+constexpr int kStallTicks = 15 * kTicksPerSecond;
+
+Ref<Object> ReceiverInTheMiddle() {
+    return Input::ReceiverAt(Use<Screen>().PixelAt(Vec2(0.5f)));
+}
+
+/// The buttons of the game screen are always there, and are no way on.
+bool HasWayOn() {
+    if (Engine::Current().Paused() || situation::FinishAsksForTap()) return true;
+    if (situation::TouchReachesHero() && (Control::Instance->CanStartBlade() || Control::Instance->IsGrowing())) return true;
+    return std::ranges::any_of(sight::Buttons(), [](const Ref<Object>& button) {
+        return button->Path().find("/GameScreen/") == std::string::npos;
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> situation::ActiveScreens() {
+    std::vector<std::string> names;
+    if (const auto manager = FindByType<MorvenexScreensManager>()) {
+        for (const Ref<Object>& screen : manager->ScreenObjects()) {
+            if (screen && screen->ActiveInHierarchy()) names.push_back(screen->Name());
+        }
+    }
+    return names;
+}
+
+bool situation::Showing(const std::string& screen) {
+    return std::ranges::count(ActiveScreens(), screen) > 0;
+}
+
+bool situation::TouchReachesHero() {
+    const Ref<Object> receiver = ReceiverInTheMiddle();
+    return receiver && receiver->Get<SwipeMonoBehaviour>() && FindByType<GameManager>()->CanBePlayed();
+}
+
+bool situation::HeroReady() {
+    const Ref<Control> hero = Control::Instance;
+    if (!hero || !hero->CanStartBlade()) return false;
+    const Vec3 velocity = hero->Owner().Get<RigidBody>()->Velocity();
+    // On a moving platform he goes along with it, which is as still as he gets.
+    return hero->Owner().Position().y - hero->FloorY() < 2.3f && (glm::length(velocity) < 1 || hero->Owner().Parent());
+}
+
+bool situation::FinishAsksForTap() {
+    const Ref<Object> receiver = ReceiverInTheMiddle();
+    return receiver && Control::Instance && &receiver->InScene() == &Control::Instance->Owner().InScene() &&
+           !receiver->Get<SwipeMonoBehaviour>();
+}
+
+void StallWatch::Check() {
+    if (_lastChance < 0 || HasWayOn()) _lastChance = Time().tick;
+    if (Time().tick - _lastChance < kStallTicks) return;
+    const Vec3 hero = Control::Instance ? Control::Instance->Owner().Position() : Vec3();
+    Throw("stalled on {} with the hero at ({:.1f}, {:.1f})", situation::ActiveScreens(), hero.x, hero.y);
+}
+
+}  // namespace bv
