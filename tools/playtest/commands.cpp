@@ -5,6 +5,7 @@
 #include "platform/device/calendar.h"
 #include "platform/device/device.h"
 #include "playtest/ads.h"
+#include "playtest/bot.h"
 #include "playtest/report.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -82,6 +83,17 @@ void PrintPlace(Session&, const Words& words) {
     fmt::print("{} {}\n", pixel.x, Use<Screen>().WindowSize().y - pixel.y);
 }
 
+void RunBot(Session& session, const Words& words) {
+    const bool sloppy = words[words.Count() - 1] == "sloppy";
+    const std::size_t count = words.Count() - sloppy;
+    Bot bot(session, sloppy);
+    if (words[0] == "start" && count == 1) return bot.Start();
+    if (words[0] == "approach" && count == 1) return bot.Approach();
+    if (words[0] == "finish" && count == 1) return bot.Finish();
+    if (words[0] == "levels" && count == 2) return bot.Levels(static_cast<int>(words.Number(1)));
+    Throw("the bot cannot \"{}\"", words.Rest());
+}
+
 Vec2 Point(const Words& words) {
     return {words.Number(0, -1), words.Number(1, -1)};
 }
@@ -109,6 +121,8 @@ const std::vector<Command>& Commands() {
         {"expect", "KEY OP VALUE", 3, 99, Expect},
         {"labels", "", 0, 0, CheckLabels},
         {"shot", "FILE.png", 1, 1, [](S s, W w) { s.Picture().SavePng(w[0]); }},
+        {"bot", "start|approach|finish|levels N [sloppy]", 1, 3, RunBot},
+        {"monkey", "SECONDS", 1, 1, [](S s, W w) { Monkey(s, w.Number(0)); }},
         {"state", "", 0, 0, [](S, W) { fmt::print("{}\n", StateReport()); }},
     };
     return commands;

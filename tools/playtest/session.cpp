@@ -45,7 +45,7 @@ struct Session::TemporaryDirectory {
     }
 };
 
-Session::Session(SessionOptions options) {
+Session::Session(SessionOptions options) : _seed(options.seed) {
     PlatformOptions& platform = options.game.platform;
     if (platform.dataDirectory.empty()) {
         _temporary = std::make_unique<TemporaryDirectory>();

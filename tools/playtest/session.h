@@ -42,6 +42,7 @@ public:
     explicit Session(SessionOptions options = {});
     ~Session();
 
+    std::uint64_t Seed() const { return _seed; }
     void Tick(int ticks = 1);
     void Wait(float seconds);
     /// False if that much time has passed and it still does not hold.
@@ -69,6 +70,7 @@ public:
 private:
     struct TemporaryDirectory;
 
+    std::uint64_t _seed;
     std::unique_ptr<TemporaryDirectory> _temporary;
     mutable std::mutex _errorMutex;
     std::vector<std::string> _errors;

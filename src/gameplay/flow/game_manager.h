@@ -34,6 +34,7 @@ public:
 
     /// False in a level's first moment, before its start screen is up.
     bool CanBePlayed() const { return static_cast<bool>(_screensManager); }
+    bool Playing() const { return _playing; }
     /// For a finish whose reward is decided, though not handed over yet: from now on a fall fails nothing.
     void SecureLevel() { _secured = true; }
     bool Secured() const { return _secured; }
