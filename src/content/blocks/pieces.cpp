@@ -1,5 +1,6 @@
 #include "content/blocks/pieces.h"
 
+#include "content/worlds/viaduct.h"
 #include "content/worlds/worlds.h"
 #include "engine/animation/animator.h"
 #include "gameplay/cutting/collectibles.h"
@@ -14,34 +15,15 @@ using namespace palette;
 constexpr float kCliffHeight = 140, kRoadThickness = 1.4f;
 constexpr float kSpikeHeight = 2.6f;
 
-// The hero's floor and ceiling rays run along z = 0. The colliders of cubes and pick-ups begin just behind that, where
-// the blade still meets them, so that none of them can stop a blade from growing.
+// The hero's floor and ceiling rays run along z = 0. The colliders of cubes and pick-ups begin just behind that,
+// where the blade still meets them, so that none of them can stop a blade from growing.
 void AddPickUpTrigger(Object& object, float radius) {
     object.Add<SphereCollider>(radius).SetCentre({0, 0, radius + 0.02f}).SetTrigger();
 }
 
 const MeshRef& CubeMesh() {
-    static const MeshRef mesh = MeshBuilder().Box(kWhite, Vec3(1), {}, 0.1f).Build(
-        MeshBuilder().Box(kWhite, Vec3(0.96f), {}, 0).Build());
-    return mesh;
-}
-
-/// Layers of rock, one unit long and wide and one deep from the top.
-const MeshRef& CliffMesh() {
-    static const MeshRef mesh = [] {
-        struct Stratum {
-            float thickness, width, shade;
-        };
-        MeshBuilder cliff;
-        float top = -kRoadThickness;
-        for (const auto [thickness, width, shade] : {Stratum{1.2f, 0.96f, 0.72f}, {5, 0.98f, 1}, {2, 0.95f, 0.86f}, {7, 0.97f, 0.96f},
-                                                    {3, 0.93f, 0.82f}, {12, 0.95f, 0.9f}, {4, 0.91f, 0.78f}, {104, 0.93f, 0.84f}}) {
-            cliff.Box({shade, shade, Lerp(shade, 1.f, 0.25f)}, {1, thickness / kCliffHeight, width},
-                      {{0.5f, (top - thickness / 2) / kCliffHeight, 0}}, 0);
-            top -= thickness;
-        }
-        return cliff.Build();
-    }();
+    static const MeshRef mesh =
+        MeshBuilder().Box(kWhite, Vec3(1), {}, 0.1f).Build(MeshBuilder().Box(kWhite, Vec3(0.96f), {}, 0).Build());
     return mesh;
 }
 
@@ -68,15 +50,18 @@ void BuildKey(Object& key) {
     AddPickUpTrigger(key.SetTag("Key"), 9);
     Object& look = key.AddChild("Look");
     Object& model = AddModel(look, "Model", mesh, {}, MakeMaterial({.emission = kGold * 0.15f, .gloss = 0.8f}));
-    const auto rays = MakeMaterial({.color = kYellow, .blend = Blend::Alpha, .unlit = true, .texture = "icons/rays"});
-    Object& halo = AddModel(look, "Halo", Meshes::Quad(), {{1.5f, -0.5f, 1.2f}, {15, kTowardCamera, 0}, Vec3(15)}, rays);
+    const auto rays =
+        MakeMaterial({.color = kYellow, .blend = Blend::Alpha, .unlit = true, .texture = "icons/rays"});
+    Object& halo =
+        AddModel(look, "Halo", Meshes::Quad(), {{1.5f, -0.5f, 1.2f}, {15, kTowardCamera, 0}, Vec3(15)}, rays);
     look.Add<Animator>()
         .AddState("Turn")
         .Rotation(model, {{0, {0, 0, -20}}, {3, {0, 360, -20}, Ease::Linear}})
         .Rotation(halo, {{0, {15, kTowardCamera, 0}}, {3, {15, kTowardCamera, 90}, Ease::Linear}})
         .Loop();
 
-    Object& flash = AddModel(key, "Flash", Meshes::Quad(), {{}, {15, kTowardCamera, 0}, Vec3(34)}, rays).SetActive(false);
+    Object& flash =
+        AddModel(key, "Flash", Meshes::Quad(), {{}, {15, kTowardCamera, 0}, Vec3(34)}, rays).SetActive(false);
     flash.Add<Animator>().AddState("Flare").Scale(flash, {{0, 0.3f}, {0.25f, 1, Ease::Out}, {0.8f, 0}});
     ChestRoomKey& pickUp = key.Add<ChestRoomKey>();
     pickUp._keyObject = look;
@@ -88,11 +73,12 @@ void BuildGround(Object& ground) {
     ground.SetTag("Ground").SetLocalScale({0.2f, kCliffHeight, kRoadWidth});
     ground.Add<BoxCollider>().SetCentre({0.5f, -0.5f, 0});
     constexpr float kThickness = kRoadThickness / kCliffHeight;
-    Object& road = AddModel(ground, "Road", Meshes::SharpCube(), {{0.5f, -kThickness / 2, 0}, {}, {1, kThickness, 1}}, LevelLook().road);
+    Object& road = AddModel(ground, "Road", Meshes::SharpCube(),
+                            {{0.5f, -kThickness / 2, 0}, {}, {1, kThickness, 1}}, LevelLook().road);
     auto& scaler = road.SetTag("Ground").Add<MaterialImageScaler>();
     scaler._baseTiling = {1 / 20.f, 1 / (kRoadThickness * 1.02f)};
     scaler.SetEnabled(false);
-    AddModel(ground, "Cliff", CliffMesh(), {}, LevelLook().cliff);
+    ground.AddChild("Viaduct").Add<Viaduct>(LevelLook().cliff);
 }
 
 }  // namespace
@@ -138,7 +124,8 @@ Object& AddTrigger(Object& parent, std::string name, std::string tag, const Vec3
     return trigger;
 }
 
-Object& AddSolid(Object& parent, std::string name, std::string tag, const Vec3& centre, const Vec3& size, Color color) {
+Object& AddSolid(Object& parent, std::string name, std::string tag, const Vec3& centre, const Vec3& size,
+                 Color color) {
     Object& solid = AddModel(parent, std::move(name), MeshBuilder().Box(color, size).Build(), {centre});
     solid.SetTag(std::move(tag)).Add<BoxCollider>(size);
     return solid;
@@ -151,7 +138,8 @@ Object& AddSpikedBox(Object& parent, const Vec3& topCentre, const Vec3& size) {
     const glm::ivec2 count = glm::max(glm::ivec2(Vec2(size.x, size.z) / kPitch), 1);
     for (int i = 0; i < count.x * count.y; ++i) {
         const Vec2 at = ((Vec2(i % count.x, i / count.x) + 0.5f) / Vec2(count) - 0.5f) * Vec2(size.x, size.z);
-        mesh.Cone(kDanger.Lighter(0.12f), 1.5f, kSpikeHeight, {{at.x, (size.y + kSpikeHeight) / 2, at.y}, {0, 45, 0}});
+        mesh.Cone(kDanger.Lighter(0.12f), 1.5f, kSpikeHeight,
+                  {{at.x, (size.y + kSpikeHeight) / 2, at.y}, {0, 45, 0}});
     }
     Object& box = AddModel(parent, "Spikes", mesh.Build(), {topCentre - kUp * (size.y / 2)}).SetTag("Danger");
     box.Add<BoxCollider>(size);

@@ -52,8 +52,8 @@ Mesh Disc(int sides, float middle, float rim) {
 
 const MeshRef& Sun() {
     static const MeshRef mesh = MeshBuilder()
-                                    .Add(Disc(16, 0.8f, 0), InTheSky(42, 5.5f, 0.11f))
-                                    .Add(Disc(24, 1, 1), InTheSky(42, 5.5f, 0.036f))
+                                    .Add(Disc(16, 0.8f, 0), InTheSky(37, 4.5f, 0.11f))
+                                    .Add(Disc(24, 1, 1), InTheSky(37, 4.5f, 0.036f))
                                     .Build();
     return mesh;
 }

@@ -28,16 +28,16 @@ struct WorldLook {
 const std::array<WorldLook, 5> kWorlds{{
     {"Meadow", MeadowKit, Rgb(0xe4f8fa), Rgb(0x92e0ea),
      {.zenith = Rgb(0x6cc0fa), .depths = Rgb(0x58bfe4), .clouds = Rgb(0xf6f6f6), .sun = Rgb(0xfffbe0)},
-     {.road = Rgb(0xb8ec84), .cliff = Rgb(0xf0d2a6)}},
+     {.road = Rgb(0xb8ec84), .cliff = Rgb(0xfae0b0)}},
     {"Canyon", CanyonKit, Rgb(0xffefd8), Rgb(0xfbdcae),
      {.zenith = Rgb(0x6cc8f0), .depths = Rgb(0xf2bf8e), .clouds = Rgb(0xf8f0e8), .sun = Rgb(0xfffdf0)},
-     {.road = Rgb(0xfff0b8), .cliff = Rgb(0xe39c78)}},
+     {.road = Rgb(0xa4e4d4), .cliff = Rgb(0xeca47c)}},
     {"Snow", SnowKit, Rgb(0xf0f2fd), Rgb(0xb2dcf5),
      {.zenith = Rgb(0x93b6f4), .depths = Rgb(0x7db6e8), .clouds = Rgb(0xf6f6f8), .sun = Rgb(0xfffaf0)},
-     {.road = Rgb(0xf0f8ff), .cliff = Rgb(0xb4d4f6)}},
+     {.road = Rgb(0xeef8ff), .cliff = Rgb(0xb4d4f6)}},
     {"NightCity", NightCityKit, Rgb(0xd9a6d8), Rgb(0x8a7cd0),
      {.zenith = Rgb(0x23287c), .depths = Rgb(0x4c4ba4), .clouds = Rgb(0x9488d4), .sun = Rgb(0xfff6dc), .stars = true},
-     {.road = Rgb(0xdcdcfa), .cliff = Rgb(0x7c7fcc)}},
+     {.road = Rgb(0xdcdcfa), .cliff = Rgb(0x9094e0)}},
     {"Volcano", VolcanoKit, Rgb(0xffdcc0), Rgb(0xffbe8a),
      {.zenith = Rgb(0xa884bc), .depths = Rgb(0xff9e6a), .clouds = Rgb(0xf2d2cc), .sun = Rgb(0xfff2cc)},
      {.road = Rgb(0xf0dcec), .cliff = Rgb(0x957c9c)}},
@@ -47,14 +47,19 @@ struct CrystalScheme {
     const char* name;
     Color prize;            // the crystals to collect
     Color crystal, accent;  // those of the scenery
+    Color road;
     Color horizon, floor, zenith, depths;
 };
 
 const std::array<CrystalScheme, 4> kCrystalSchemes{{
-    {"Sapphire", Rgb(0x2a8cff), Rgb(0xa8d4ff), Rgb(0xffd2ec), Rgb(0xeef4ff), Rgb(0xc2d0fa), Rgb(0x7288ec), Rgb(0x97a4ee)},
-    {"Amethyst", Rgb(0xc838f5), Rgb(0xdfbcff), Rgb(0xb4ecfa), Rgb(0xfdeefa), Rgb(0xd9c4f7), Rgb(0x9a7ce8), Rgb(0xab96e8)},
-    {"Emerald",  Rgb(0x10d078), Rgb(0xa6f0d2), Rgb(0xfff2b4), Rgb(0xf0fcf0), Rgb(0xb0e6e2), Rgb(0x52b4c8), Rgb(0x7cc4d4)},
-    {"Topaz",    Rgb(0xffa812), Rgb(0xffe0a0), Rgb(0xffc0d6), Rgb(0xfff5e4), Rgb(0xfcd2c8), Rgb(0xec94b0), Rgb(0xeea8b8)},
+    {"Sapphire", Rgb(0x2a8cff), Rgb(0xa8d4ff), Rgb(0xffd2ec), Rgb(0xffe2f4),
+     Rgb(0xeef4ff), Rgb(0xc2d0fa), Rgb(0x7288ec), Rgb(0x97a4ee)},
+    {"Amethyst", Rgb(0xc838f5), Rgb(0xdfbcff), Rgb(0xb4ecfa), Rgb(0xd4f4ff),
+     Rgb(0xfdeefa), Rgb(0xd9c4f7), Rgb(0x9a7ce8), Rgb(0xab96e8)},
+    {"Emerald",  Rgb(0x10d078), Rgb(0xa6f0d2), Rgb(0xfff2b4), Rgb(0xfff6cc),
+     Rgb(0xf0fcf0), Rgb(0xb0e6e2), Rgb(0x52b4c8), Rgb(0x7cc4d4)},
+    {"Topaz",    Rgb(0xffa812), Rgb(0xffe0a0), Rgb(0xffc0d6), Rgb(0xfffcf0),
+     Rgb(0xfff5e4), Rgb(0xfcd2c8), Rgb(0xec94b0), Rgb(0xeea8b8)},
 }};
 
 /// What changes from one level to the next. Any of them may meet any world, so the washes are faint.
@@ -104,7 +109,7 @@ CrystalLevelProperty CrystalProperty(std::size_t index, const MaterialRef& cloud
             .crystalCameraColor = scheme.horizon,
             .crystalColor = scheme.prize,
             .fogColor = scheme.horizon,
-            .ground = {Lerp(scheme.horizon, scheme.crystal, 0.3f), Lerp(scheme.depths, scheme.zenith, 0.4f)}};
+            .ground = {scheme.road, Lerp(scheme.depths, scheme.zenith, 0.4f).Lighter(0.1f)}};
 }
 
 void AddColorChanger(Object& gameManager, Object& sky, const MaterialRef& clouds) {

@@ -10,7 +10,7 @@ class Scene;
 /// The materials that a level's pieces share, and that its world then colours.
 struct LevelMaterials {
     MaterialRef road;     // the top of the ground; it receives shadows
-    MaterialRef cliff;    // the ground's sides
+    MaterialRef cliff;    // what carries the road
     MaterialRef crystal;  // the crystals to collect
 };
 
