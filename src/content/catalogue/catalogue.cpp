@@ -5,6 +5,7 @@
 #include "content/models/wardrobe/pieces.h"
 #include "gameplay/player/product_scin.h"
 #include "progression/character_shop/hero_skin.h"
+#include "progression/vip/vip_reward_set.h"
 
 namespace bv {
 namespace {
@@ -116,6 +117,7 @@ ProductsContainer& AddCatalogue(Scene& scene) {
     catalogue.RebuildLists();
     SetPrices(catalogue);
     SetStartingWardrobe(catalogue);
+    object.Add<VipRewardSet>();
     object.SetActive(true);
     return catalogue;
 }

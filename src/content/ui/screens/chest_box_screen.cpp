@@ -1,5 +1,6 @@
 #include "progression/chests/chest_box_screen.h"
 
+#include "content/catalogue/item_ids.h"
 #include "content/sounds/chest_clips.h"
 #include "content/ui/chest_show.h"
 #include "content/ui/screens/chest_screens.h"
@@ -103,6 +104,7 @@ void AddButtons(Object& panel, ChestBoxScreen& box) {
 }
 
 void Furnish(Object& screen, ChestBoxScreen& box, ChestLook look) {
+    box._useGroup = true;
     AddSounds(screen);
     Object& panel = Node(screen, "MainPanel");
     panel.Add<ScreenStatePreset>();
@@ -118,13 +120,15 @@ void Furnish(Object& screen, ChestBoxScreen& box, ChestLook look) {
 
 void BuildChestBoxScreen(Object& screen) {
     auto& box = screen.Add<ChestBoxScreen>();
-    box._diamondsRange = {400, 801};
+    box._prizeGroupId = {items::kRareBlades.group, items::kEpicBlades.group, items::kCommonBlades.group};
+    box._diamondsRange = {300, 601};
     Furnish(screen, box, ChestLook::Royal);
 }
 
 void BuildDailyChestBoxScreen(Object& screen) {
     auto& box = screen.Add<CustomChestBoxScreen>();
-    box._diamondsRange = {800, 1501};
+    box._prizeGroupId = {items::kEpicBlades.group, items::kSkins.group};
+    box._diamondsRange = {600, 1001};
     box._openForFree = true;
     Furnish(screen, box, ChestLook::Crystal);
 }

@@ -1,3 +1,4 @@
+#include "content/catalogue/item_ids.h"
 #include "content/sounds/chest_clips.h"
 #include "content/ui/chest_show.h"
 #include "content/ui/screens/chest_screens.h"
@@ -183,7 +184,9 @@ void BuildChestRoomScreen(Object& screen) {
     draw.secondChance = 75;
     draw.countShowChestRoomForTest = 100;
     auto& room = panel.Add<ChestRoom>();
-    room._rangeOfCrystals = {20, 81};
+    room._rangeOfCrystals = {15, 61};
+    room._useGroup = true;
+    room._prizeGroupId = {items::kHeads.group, items::kBodies.group, items::kHats.group};
 
     Backdrop(panel, "Backdrop", Rgb(0x7a3cf0), Rgb(0x1c1660));
     Twinkles(panel, {600, 800}, 10);
