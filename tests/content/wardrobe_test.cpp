@@ -67,8 +67,10 @@ TEST_F(Wardrobe, HoldsTheGroupsAndIdsThatSavesAndShopsRelyOn) {
                              "store-exclusive-skin 410 424", "blade-common 1 5", "blade-rare 6 9",
                              "blade-epic 10 13", "blade-vip 500 514", "prize-crystals -301 -300"}));
     EXPECT_FALSE(catalogue->AreProductsWithSameId());
-    EXPECT_EQ(owned, (std::vector{100, 200, 300, 1}));
-    EXPECT_EQ(worn, owned);
+    EXPECT_EQ(worn, (std::vector{100, 200, 300, 1}));
+    const auto ofVipSet = [](int id) { return (id >= 410 && id <= 414) || id >= 500; };
+    EXPECT_EQ(std::erase_if(owned, ofVipSet), 20u);
+    EXPECT_EQ(owned, worn);
 }
 
 TEST_F(Wardrobe, EveryItemHasAModelOfItsOwnThatFillsTheUnitBall) {

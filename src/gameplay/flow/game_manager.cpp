@@ -32,6 +32,12 @@ Routine GameManager::StartState() {
     dravoAdsManager->ShowBanner();
     // A pop-up would take the game screen from a player who has begun already; it is still due at the next level.
     if (_playing) co_return;
+
+    const int offer = _morvenexConfig->VipScreenOptionIndex();
+    if (offer != 0 && _mapBuilder->isCrystalLevel() &&
+        _baseWrapper->GetCurrentLevel() >= _morvenexConfig->VipScreenLevelStart()) {
+        _screensManager->ShowVipLevelScreen(offer);
+    }
 }
 
 void GameManager::GameState() {

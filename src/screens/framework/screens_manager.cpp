@@ -142,7 +142,9 @@ void MorvenexScreensManager::SetStarsToFinalScreen(int starsCount) {
 }
 
 void MorvenexScreensManager::AddChestRoomKey() {
-    FindByType<KeysPanel>()->SetNewKey();
+    // A blade may still reach the key after the game screen, and its panel, have gone.
+    if (const Ref<KeysPanel> panel = FindByType<KeysPanel>()) return panel->SetNewKey();
+    _gameWrapper->SetChestRoomKeysAmount(1);
 }
 
 ProgressBar& MorvenexScreensManager::ShownProgressBar() {
