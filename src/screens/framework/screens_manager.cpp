@@ -6,6 +6,7 @@
 #include "progression/vip/vip_screen.h"
 #include "screens/framework/screen_presets.h"
 #include "screens/framework/ui_base_class.h"
+#include "screens/screens/pause_screen.h"
 #include "screens/screens/progress_bar.h"
 #include "screens/screens/rating.h"
 #include "services/analytics/analytics_manager.h"
@@ -114,10 +115,12 @@ void MorvenexScreensManager::ShowVipLevelScreen(int optionScreenIndex) {
 
 void MorvenexScreensManager::ShowPauseScreen() {
     Show(_pauseScreen);
+    _pauseScreen->Get<PauseScreen>()->SetPausePreset();
 }
 
 void MorvenexScreensManager::ShowRestartScreen() {
     Show(_pauseScreen);
+    _pauseScreen->Get<PauseScreen>()->SetRestartPreset();
 }
 
 void MorvenexScreensManager::ShowShopScreen() {

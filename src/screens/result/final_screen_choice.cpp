@@ -1,0 +1,22 @@
+#include "screens/result/final_screen_choice.h"
+
+#include "engine/scene/find.h"
+#include "services/config/morvenex_config.h"
+
+namespace bv {
+
+void ChoosingFinalScreenMono::ActivateNeededFinalScreen() {
+    Object& page = _isShowMissionComplete ? *finalScreenMissionComplete : *finalScreenStandard;
+    page.Get<IFinalScreen>()->SetDiamondResult(_diamondResult);
+    page.SetActive(true);
+}
+
+bool ChangerFailScreen::IsShowScreen() const {
+    const std::shared_ptr<MorvenexConfig> config = MorvenexRemoteConfigFactory::Create();
+    if (!config->LocationFinishedScreenEnabled()) return false;
+    const int level = FindByType<IBaseGameWrapper>()->GetCurrentLevel();
+    // With the bonus level on offer, a world ends one level earlier.
+    return level % 7 == (config->VipScreenOptionIndex() != 0 ? 6 : 0);
+}
+
+}  // namespace bv
