@@ -82,7 +82,10 @@ Canvas& AddCanvas(Scene& scene, std::string name, int sortOrder) {
 }
 
 Object& Node(Object& parent, std::string name, const Place& place) {
-    Object& node = parent.AddChild(std::move(name));
+    return MakeNode(parent.AddChild(std::move(name)), place);
+}
+
+Object& MakeNode(Object& node, const Place& place) {
     node.Add<RectTransform>()
         .SetAnchors(place.anchorMin, place.anchorMax)
         .SetSizeDelta(place.size)
@@ -152,7 +155,11 @@ Image& Backdrop(Object& parent, std::string name, Color top, Color bottom) {
 }
 
 Button& ChunkyButton(Object& parent, std::string name, const Place& place, Color color, const Face& face) {
-    Object& button = Touchable(Node(parent, std::move(name), place));
+    return MakeChunky(parent.AddChild(std::move(name)), place, color, face);
+}
+
+Button& MakeChunky(Object& button, const Place& place, Color color, const Face& face) {
+    Touchable(MakeNode(button, place));
     const Vec2 size = RectOf(button).Size();
     const float radius = std::min(size.y * 0.3f, 42.f), lip = std::min(size.y * 0.1f, 14.f);
     Image& base = Shape(button, "Lip", Fill(), Shaded(color, 0.62f), radius);
@@ -179,7 +186,11 @@ Button& RewardedButton(Object& parent, std::string name, const Place& place, std
 }
 
 Button& TextButton(Object& parent, std::string name, const Place& place, std::string text, Color color) {
-    Object& button = Touchable(Node(parent, std::move(name), place));
+    return MakeTextButton(parent.AddChild(std::move(name)), place, std::move(text), color);
+}
+
+Button& MakeTextButton(Object& button, const Place& place, std::string text, Color color) {
+    Touchable(MakeNode(button, place));
     Text(button, "Text", std::move(text), Fill(8), color == kWhite ? Outlined(44) : Plain(42, color));
     return button.Add<Button>();
 }

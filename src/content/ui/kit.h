@@ -84,6 +84,11 @@ Button& TextButton(Object& parent, std::string name, const Place& place, std::st
 /// A square one with a glyph or a picture.
 Button& IconButton(Object& parent, std::string name, const Place& place, std::string icon, Color color = kBlue);
 
+// The same out of an empty object, as a prefab is given one.
+Object& MakeNode(Object& node, const Place& place);
+Button& MakeChunky(Object& button, const Place& place, Color color, const Face& face);
+Button& MakeTextButton(Object& button, const Place& place, std::string text, Color color = kWhite);
+
 /// A track, and in it the image "Fill" that is returned. Set its `fillAmount`.
 Image& Bar(Object& parent, std::string name, const Place& place, Color color);
 

@@ -1,6 +1,7 @@
 #include "screens/result/final_screen_custom.h"
 
 #include "engine/scene/find.h"
+#include "progression/missions/mission_display.h"
 #include "progression/missions/missions_container.h"
 #include "screens/framework/screen_presets.h"
 #include "screens/result/get_x_initialization.h"
@@ -51,6 +52,8 @@ Routine FinalScreenCustom::NextLevelClicked() {
 }
 
 void NextLevelEvent::OnStart() {
+    Event<>& chosen = Owner().Get<FinalScreenCustom>()->nextLevelChosen;
+    chosen.Add(*FindOnTagged<MissionScreenDisplay>(MissionsContainerMono::Tag), &MissionScreenDisplay::NextLevelShowing);
 }
 
 Routine CustomFinalButtonsController::OfferRestart() {

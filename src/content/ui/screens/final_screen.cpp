@@ -19,6 +19,33 @@ constexpr float kTitleY = 590, kStarsY = 385, kPodiumY = -70, kRewardY = -215;
 constexpr float kRestartDelay = 0.6f, kButtonsDelay = 0.8f;
 const Place kRestartPlace = TopLeft(82, 82, 108, 108);
 
+DynamicChangeableNumber& MakeCounting(Object& number) {
+    number.Add<Animator>().AddTriggeredState("Twitch").Scale(number, {{0, 1.14f}, {0.12f, 1, Ease::Out}});
+    auto& counting = number.Add<DynamicChangeableNumber>();
+    number.Add<ChangeableNumberSoundEffects>();
+    return counting;
+}
+
+DynamicChangeableNumber& AddBalance(Object& page) {
+    Object& plate = Shape(page, "Balance", TopRight(150, 82, 240, 76), kInk, kRound).Owner();
+    Icon(plate, "Crystal", "crystal", Left(14, 0, 92, 92));
+    Object& number = Text(plate, "Text_Balance", "0", Fill(64, 6, 20, 6), Outlined(46)).Owner();
+    number.Add<DiamondNumber>();
+    return MakeCounting(number);
+}
+
+Object& AddFlight(Object& page) {
+    Object& object = Node(page, "FinalDiamondFlight", Centre(0, kRewardY, 0, 0));
+    auto& flight = object.Add<DiamondFlightManager>();
+    flight._emptyTransform = Node(object, "Pivot");
+    flight._randomRadius = {90, 340};
+    flight._diamondPrefab = {"Crystal", [](Object& crystal) {
+        MakeNode(crystal, Centre(0, 0, 72, 72)).Add<Image>().sprite = "crystal";
+        crystal.Add<FlyingDiamond>()._StartSize = {0.7f, 1.15f};
+    }};
+    return object;
+}
+
 /// A plate with the plain label "Text_DiamondsNumber".
 Object& AddReward(Object& page) {
     Image& plate = Shape(page, "Reward", Centre(0, kRewardY, 420, 124), Rgb(0x34447c), kRound);

@@ -60,14 +60,6 @@ Image& AddResultStar(Object& row, const std::string& trigger, const Place& place
     return picture;
 }
 
-Image& Ring(Object& parent, std::string name, float size, float width, Color color) {
-    Image& ring = Shape(parent, std::move(name), Centre(0, 0, size, size), kWhite, kRound);
-    ring.hollow = true;
-    ring.outline = width;
-    ring.outlineColor = color;
-    return ring;
-}
-
 void AddRingStars(Object& ring) {
     Object& stars = Node(ring, "Stars");
     for (int i = 0; i < 5; ++i) {
@@ -106,6 +98,14 @@ Object& Arrangement(Object& screen, std::string name, const std::vector<Shown>& 
 
 void SoundAt(Clip& clip, float time, Object& object, const AudioClip& sound) {
     clip.Call(time, object.GetOrAdd<AudioSource>(), &AudioSource::PlayOneShot, sound, 1.f);
+}
+
+Image& Ring(Object& parent, std::string name, float size, float width, Color color) {
+    Image& ring = Shape(parent, std::move(name), Centre(0, 0, size, size), kWhite, kRound);
+    ring.hollow = true;
+    ring.outline = width;
+    ring.outlineColor = color;
+    return ring;
 }
 
 Object& AddCelebration(Object& page, Color top, Color bottom, float raysY) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/ui/kit.h"
-#include "engine/audio/sound.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/prefab.h"
 
 // What the screens that end a level are made of.
@@ -23,6 +23,7 @@ Object& Arrangement(Object& screen, std::string name, const std::vector<Shown>& 
 /// Plays the sound through the object at that time of a clip.
 void SoundAt(Clip& clip, float time, Object& object, const AudioClip& sound);
 
+Image& Ring(Object& parent, std::string name, float size, float width, Color color);
 /// A bright sky, with rays round a point at that height, and confetti from both sides.
 Object& AddCelebration(Object& page, Color top, Color bottom, float raysY);
 /// A ribbon that drops in. One plain label.
