@@ -7,6 +7,7 @@
 #include "gameplay/cutting/collectibles.h"
 #include "gameplay/level/level_colors.h"
 #include "gameplay/level/map_builder.h"
+#include "screens/result/screen_note.h"
 
 namespace bv {
 namespace {
@@ -16,9 +17,9 @@ constexpr float kLedgeThickness = 4;
 
 Color ColorOf(char letter) {
     using namespace palette;
-    static const std::map<char, Color> colors{{'r', kRed},    {'o', kOrange}, {'y', kYellow}, {'g', kGreen},
-                                              {'t', kTeal},   {'b', kBlue},   {'v', kViolet}, {'p', kPink},
-                                              {'w', kWhite},  {'k', kDark},   {'n', kBrown}};
+    static const std::map<char, Color> colors{{'r', kRed},   {'o', kOrange}, {'y', kYellow}, {'g', kGreen},
+                                              {'t', kTeal},  {'b', kBlue},   {'v', kViolet}, {'p', kPink},
+                                              {'w', kWhite}, {'k', kDark},   {'n', kBrown}};
     if (!colors.contains(letter)) Throw<std::invalid_argument>("A figure has no colour '{}'", letter);
     return colors.at(letter);
 }
@@ -68,13 +69,15 @@ Block& Block::Bottomless() {
 }
 
 Vec3 Block::On(float x, float lift) const {
-    const auto run = std::find_if(_runs.rbegin(), _runs.rend() - 1, [x](const Run& each) { return each.from <= x; });
+    const auto run =
+        std::find_if(_runs.rbegin(), _runs.rend() - 1, [x](const Run& each) { return each.from <= x; });
     return {x, run->y + lift, 0};
 }
 
 Object& Block::Cubes(const Figure& figure, const Stand& stand) {
     Object& group = _root.AddChild("Cubes", On(stand.x, stand.lift));
     AddCubes(group, figure);
+    group.Add<PlayingGroup>();
     return group;
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/services.h"
 #include "content/sounds/level_sounds.h"
+#include "content/sounds/result_clips.h"
 #include "content/ui/kit.h"
 #include "content/worlds/worlds.h"
 #include "engine/core/assets.h"
@@ -15,6 +16,7 @@
 #include "gameplay/level/level_colors.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/level/map_builder.h"
+#include "gameplay/sound/sound_controller.h"
 #include "services/ads/dravo_ads_manager.h"
 
 namespace bv {
@@ -26,6 +28,7 @@ void AddGameManager(Scene& scene) {
     Object& object = scene.AddRoot("GameManager");
     object.Add<BaseGameWrapper>();
     object.Add<CuttingLevelProgress>();
+    object.Add<GameStarsSoundController>().progressBarStarsClip = result_clips::ProgressStar();
     AddWorlds(scene, object);
 
     MapBuilder& builder = object.Add<MapBuilder>();

@@ -1,6 +1,7 @@
 #include "screens/result/final_screen_choice.h"
 
 #include "engine/scene/find.h"
+#include "gameplay/level/map_builder.h"
 #include "services/config/morvenex_config.h"
 
 namespace bv {
@@ -14,9 +15,9 @@ void ChoosingFinalScreenMono::ActivateNeededFinalScreen() {
 bool ChangerFailScreen::IsShowScreen() const {
     const std::shared_ptr<MorvenexConfig> config = MorvenexRemoteConfigFactory::Create();
     if (!config->LocationFinishedScreenEnabled()) return false;
-    const int level = FindByType<IBaseGameWrapper>()->GetCurrentLevel();
+    const MapBuilder& map = *FindOn<MapBuilder>("GameManager");
     // With the bonus level on offer, a world ends one level earlier.
-    return level % 7 == (config->VipScreenOptionIndex() != 0 ? 6 : 0);
+    return config->VipScreenOptionIndex() != 0 ? map.CurrentLevel() % 7 == 6 : map.isCrystalLevel();
 }
 
 }  // namespace bv

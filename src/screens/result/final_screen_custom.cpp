@@ -1,12 +1,13 @@
 #include "screens/result/final_screen_custom.h"
 
 #include "engine/scene/find.h"
+#include "gameplay/level/map_builder.h"
+#include "gameplay/level/world.h"
 #include "progression/missions/mission_display.h"
 #include "progression/missions/missions_container.h"
 #include "screens/framework/screen_presets.h"
 #include "screens/result/get_x_initialization.h"
 #include "screens/result/level_stars.h"
-#include "services/config/morvenex_config.h"
 #include "services/diagnostics/utils.h"
 
 namespace bv {
@@ -18,7 +19,8 @@ void FinalScreenCustom::OnStart() {
     if (!_getXButtonInitialization) Utils::LogAndCrash("Component GetXButtonInitializationMono not found");
     FinalScreenBase::OnStart();
     OnClick("Button_NextLevel", [this] { NextLevel(0); });
-    _mainPreset = _scenManager->AdsManager()->RewardedIsLoaded() ? _mainPresetRewardLoaded : _mainPresetRewardNotLoaded;
+    _mainPreset =
+        _scenManager->AdsManager()->RewardedIsLoaded() ? _mainPresetRewardLoaded : _mainPresetRewardNotLoaded;
     _mainPreset->SetActive(true);
 }
 
@@ -53,13 +55,16 @@ Routine FinalScreenCustom::NextLevelClicked() {
 
 void NextLevelEvent::OnStart() {
     Event<>& chosen = Owner().Get<FinalScreenCustom>()->nextLevelChosen;
-    chosen.Add(*FindOnTagged<MissionScreenDisplay>(MissionsContainerMono::Tag), &MissionScreenDisplay::NextLevelShowing);
+    chosen.Add(*FindOnTagged<MissionScreenDisplay>(MissionsContainerMono::Tag),
+               &MissionScreenDisplay::NextLevelShowing);
+    chosen.Add(*FindOn<RivavevEdavLevelGetter>("GameManager"), &RivavevEdavLevelGetter::NextColorScheme);
 }
 
 Routine CustomFinalButtonsController::OfferRestart() {
     const Ref<IAdsManagerView> ads = FindOn<IAdsManagerView>("AdsManager");
     co_await Seconds(delayButtonsShow);
-    const bool perfect = ResultStarsWrapper::GetResultLevelStars() == 3;
+    const bool perfect =
+        ResultStarsWrapper::GetResultLevelStars() == 3 && !FindOn<MapBuilder>("GameManager")->isCrystalLevel();
     if (Owner().Name() == "FinalScreenSimple" || perfect) {
         defaultButtonRestart->SetActive(true);
     } else if (ads->RewardedIsLoaded()) {

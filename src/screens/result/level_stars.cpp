@@ -6,6 +6,8 @@
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "engine/ui/controls.h"
+#include "gameplay/cutting/cutable_object.h"
+#include "gameplay/sound/sound_controller.h"
 #include "platform/storage/preferences.h"
 #include "screens/result/screen_note.h"
 
@@ -34,6 +36,8 @@ void LevelProgressSliderInfo::OnStart() {
     // The slider starts with the level's first touch, and a level must not inherit the stars of an earlier one.
     ResultStarsWrapper::SetResultLevelStars(0);
     _gameProgressSlider = Owner().Get<Slider>();
+    _gameProgressSlider->maxValue = static_cast<float>(FindOn<CuttingLevelProgress>("GameManager")->TotalCubes());
+    _gameStarsSoundController = FindOn<GameStarsSoundController>("GameManager");
     _screenNote = FindOn<ScreenNote>("Panel_Notes");
 }
 
@@ -60,6 +64,7 @@ void LevelProgressSliderInfo::PassStar(int count, Image& mark) {
     mark.sprite = activeStar;
     mark.Owner().Get<Animator>()->SetTrigger("SetIncrease");
     _screenNote->SetStar();
+    _gameStarsSoundController->ProgressStarsSoundPlay();
 }
 
 void ResultStarsMonoBehaviour::OnStart() {

@@ -8,6 +8,7 @@
 
 namespace bv {
 
+class GameStarsSoundController;
 class ScreenNote;
 class Slider;
 
@@ -35,6 +36,7 @@ private:
 
     std::array<bool, 3> _starPassed{};
     Ref<Slider> _gameProgressSlider;
+    Ref<GameStarsSoundController> _gameStarsSoundController;
     Ref<ScreenNote> _screenNote;
 };
 

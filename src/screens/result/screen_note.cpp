@@ -1,6 +1,9 @@
 #include "screens/result/screen_note.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/find.h"
+#include "gameplay/cutting/cutable_object.h"
+#include "gameplay/player/control.h"
 
 namespace bv {
 
@@ -19,6 +22,20 @@ void ScreenNote::SetStar() {
         After(2, [star] { star->SetActive(false); });
         return;
     }
+}
+
+Routine PlayingGroup::AwaitHero() {
+    constexpr float kInterval = 0.3f;
+    const Ref<Control> hero = Control::Instance;
+    const std::vector<Ref<CutableObject>> cubes = FinderDeepChildren::FindDeepChild(Owner());
+    float lastX = -100000;
+    for (const Ref<CutableObject>& cube : cubes) lastX = std::max(lastX, cube->Owner().Position().x);
+
+    while (hero->Owner().Position().x < lastX || !hero->Floored()) co_await Seconds(kInterval);
+    while (hero->Owner().Get<RigidBody>()->Kinematic()) co_await Seconds(kInterval);
+    const int count = static_cast<int>(cubes.size());
+    // There is none once the game screen has gone.
+    if (const Ref<emojiHandler> handler = FindByType<emojiHandler>()) handler->SetEmoji(count, count);
 }
 
 void emojiHandler::SetEmoji(int current, int max) {

@@ -24,6 +24,12 @@ private:
     void Show(const Ref<Object>& note);
 };
 
+/// Marks a group of cubes, and has it commented on once the hero stands beyond it.
+class PlayingGroup final : public Component {
+    void OnStart() override { Run(AwaitHero()); }
+    Routine AwaitHero();
+};
+
 /// Shows the sticker that comments on a group of cubes.
 class emojiHandler final : public Component {
 public:

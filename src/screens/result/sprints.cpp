@@ -4,6 +4,7 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/prefab.h"
+#include "gameplay/level/level_loader.h"
 #include "platform/storage/preferences.h"
 #include "services/config/morvenex_config.h"
 
@@ -86,10 +87,16 @@ void WorldsProgressBar::OnStart() {
     Owner().Get<CanvasGroup>()->alpha = 1;
     SetSliderCount(_progressTargetsCounter->LevelsInSprint());
     UpdateProgressValue(static_cast<float>(_progressTargetsCounter->CurrentLevelInSprint()) + 1.1f);
+
+    // Levels count from 1 and compositions from 0, so this is the next one.
+    const Ref<LevelLoader> loader = LevelLoaderFactory::Find();
+    const int next = _baseWrapper->GetCurrentLevel();
+    if (next < loader->Count()) loader->PreLoad(next, [](const CompositionRef&) {});
 }
 
 void WorldsProgressBar::SetSliderCount(int count) {
-    if (count == 0 || !_progressTargetsCounter->ShowBar() || MorvenexRemoteConfigFactory::Create()->RandomizeLevels()) {
+    if (count == 0 || !_progressTargetsCounter->ShowBar() ||
+        MorvenexRemoteConfigFactory::Create()->RandomizeLevels()) {
         Destroy(Owner());
         return;
     }

@@ -1,6 +1,7 @@
 #include "screens/screens/fail_screen.h"
 
 #include "engine/scene/find.h"
+#include "gameplay/player/control.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bv {
@@ -83,6 +84,7 @@ void ReturnButton::ReturnPlayerOnGame() {
 void ReturnButton::ReturnPlayer() {
     const int balance = _morvenexScreens->GameWrapper()->GetCurrencyAmount();
     _analyticsManager->CustomEvent("Player Respawn", {"price", std::to_string(balance)});
+    Control::Instance->ReturnGame(false);
     _morvenexScreens->ShowGameScreen();
 }
 
