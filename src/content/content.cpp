@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/scenes.h"
+#include "content/scenes/screen_scene.h"
 #include "content/ui/overlay.h"
 #include "engine/core/locator.h"
 
@@ -11,6 +12,7 @@ void InstallContent() {
     overlay::ProvideSheetView();
     Scenes& scenes = Use<Scenes>();
     scenes.Define("loading", BuildLoadingScene);
+    scenes.Define("ScreenScene", [](Scene& scene) { BuildScreenScene(scene); });
     scenes.Load("loading");
 }
 

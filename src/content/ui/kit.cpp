@@ -1,5 +1,7 @@
 #include "content/ui/kit.h"
 
+#include "content/sounds/interface_sounds.h"
+
 namespace bv::ui {
 namespace {
 
@@ -27,6 +29,12 @@ Object& Touchable(Object& object) {
 /// Toward a deep blue, which keeps a colour alive where black would muddy it.
 Color Shaded(Color color, float amount) {
     return Lerp(color, color * Color{0.45f, 0.4f, 0.62f}, amount);
+}
+
+Button& ClickingButton(Object& object) {
+    Button& button = object.Add<Button>();
+    button.onClick.Add([] { sounds::Play(sounds::ButtonClick()); });
+    return button;
 }
 
 }  // namespace
@@ -178,7 +186,7 @@ Button& MakeChunky(Object& button, const Place& place, Color color, const Face& 
         Text(button, "Text", face.text, Fill(icon > 0 ? icon + 40 : 26, lip + 10, 26, 10),
              Outlined(std::min(inner * 0.44f, 60.f), kWhite, Shaded(color, 1).Darker(0.15f)));
     }
-    return button.Add<Button>();
+    return ClickingButton(button);
 }
 
 Button& RewardedButton(Object& parent, std::string name, const Place& place, std::string text) {
@@ -192,7 +200,7 @@ Button& TextButton(Object& parent, std::string name, const Place& place, std::st
 Button& MakeTextButton(Object& button, const Place& place, std::string text, Color color) {
     Touchable(MakeNode(button, place));
     Text(button, "Text", std::move(text), Fill(8), color == kWhite ? Outlined(44) : Plain(42, color));
-    return button.Add<Button>();
+    return ClickingButton(button);
 }
 
 Button& IconButton(Object& parent, std::string name, const Place& place, std::string icon, Color color) {

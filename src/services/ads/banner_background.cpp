@@ -2,7 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "platform/backends/ad_mediation.h"
+#include "screens/framework/device_scaling.h"
 
 namespace bv {
 
@@ -10,7 +10,7 @@ float BannerBackgroundHeight() {
     const Screen& screen = Use<Screen>();
     const Rect safe = screen.SafeArea();
     const float offset = static_cast<int>(safe.max.y) != screen.Size().y ? std::trunc(safe.min.y) : 0;
-    return offset + (AdMediation::kBannerHeight + 1) * screen.Density();
+    return offset + PlatformUtils::CalculateBannerHeight() + screen.Density();
 }
 
 void AdsBackgroundRescalingMonoBehaviour::OnLayout() {

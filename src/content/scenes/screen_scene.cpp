@@ -1,0 +1,96 @@
+#include "content/scenes/screen_scene.h"
+
+#include "content/sounds/interface_sounds.h"
+#include "content/ui/screen_kit.h"
+#include "content/ui/screens/frame_screens.h"
+#include "localisation/binders/text_binders.h"
+#include "screens/framework/device_scaling.h"
+#include "screens/framework/morvenex_level_manager.h"
+#include "screens/framework/screen_layout.h"
+#include "screens/screens/rating.h"
+
+namespace bv {
+namespace {
+
+constexpr int kCanvasOrder = 10;  // over the level's own canvas
+
+MorvenexScreensManager& AddManager(Scene& scene, Object& canvas, const ScreenOptions&) {
+    Object& loader = scene.AddRoot("SceneLoader");
+    loader.Add<BaseGameWrapper>();
+    loader.Add<MorvenexLevelManager>();
+
+    Object& object = ui::Node(canvas, "MorvenexScreens").SetTag("MorvenexScreens");
+    auto& manager = object.Add<MorvenexScreensManager>();
+    manager._baseWrapperObject = manager._levelLoaderObject = loader;
+
+    auto& rating = object.Add<RateUsTimeTable>();
+    rating._targetLevel = 10;
+    rating._periodicity = 10;
+
+    auto& crystals = object.Add<CrystalSoundController>();
+    crystals.crumbled = sounds::CrystalsScatter();
+    crystals.fly = sounds::CrystalsFly();
+    return manager;
+}
+
+/// The binder knows each plain label by its index in the canvas, so the screens stand in a fixed order, each from a
+/// fixed label on. It is the order of drawing too.
+void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOptions& options) {
+    /// An empty screen, inactive.
+    const auto at = [&](int firstLabel, const char* name) -> Object& {
+        ui::SkipLabelsTo(manager.Owner(), firstLabel);
+        Object& screen = ui::Node(manager.Owner(), name).SetActive(false);
+        screen.Add<ScreenSafeArea>();
+        return screen;
+    };
+
+    Object& texts = at(0, "Texts");
+    BuildBoundTexts(texts);
+
+    BuildStartScreen(at(7, "StartScreen").SetActive(true));
+
+    BuildGameScreen(at(16, "GameScreen"));
+
+    // at(19, "FinalScreen")
+
+    // at(35, "FailScreen")
+
+    // at(42, "DailyMissions")
+
+    // at(55, "DailyBonus")
+
+    // at(70, "ChestBoxScreen")
+
+    // at(76, "ChestRoomScreen")
+
+    BuildReusableUI(at(90, "ReusableUI").SetActive(true), manager);
+
+    // at(115, "NativeShopScreen")
+
+    // at(134, "DailyChestBoxScreen")
+
+    // at(140, "ShopScreenStorage")
+
+    // at(156, "VipLevelScreen")
+
+    // at(176, "ShopScreen")
+
+    // at(243, "PauseScreen")
+
+    BuildRateUsScreen(at(250, "RateUs"), manager);
+    BuildSettingsScreen(at(261, "Settings"), manager);
+    BuildPrivacyScreen(at(266, "GDPR"), manager, *texts.FindChild("Terms")->Get<RichLabel>());
+}
+
+}  // namespace
+
+void BuildScreenScene(Scene& scene, const ScreenOptions& options) {
+    Object& canvas = ui::AddCanvas(scene, "CanvasMorvenex", kCanvasOrder).Owner();
+    canvas.Add<CanvasScalerForIPad>();
+    AddScreens(AddManager(scene, canvas, options), options);
+    canvas.Add<UIScreensLayer>().SetLayer();
+    canvas.Add<SimpleLocalization>().GetAllChildrens(canvas);
+    canvas.Add<SimpleLocalizationUiComponent_ScreenScene_CanvasMorvenex>();
+}
+
+}  // namespace bv

@@ -1,0 +1,27 @@
+#include "content/ui/screens/frame_screens.h"
+#include "localisation/tables/language_choice.h"
+#include "screens/screens/level_screens.h"
+
+namespace bv {
+
+using namespace ui;
+
+// Below the level's number, from 130 to 260 down, is the place of the progress bar and its stars.
+void BuildGameScreen(Object& screen) {
+    screen.Add<GameScreen>();
+    Object& level =
+        RichText(screen, "LevelNumber", MorvenexL10NFactory::Create()->Level(), Top(0, 80, 300, 76), Outlined(48)).Owner();
+    Part(level, Entrance::Drop).Add<LevelNumber>();
+    Part(IconButton(screen, "Button_Pause", TopLeft(80, 84, 104, 108), "pause").Owner(), Entrance::FromLeft);
+    Part(IconButton(screen, "Button_Restart", TopLeft(80, 208, 104, 108), "restart").Owner(), Entrance::FromLeft, 0.06f);
+    SkipLabelsTo(screen, 18);
+    MainPreset(screen);
+
+    Object& skip = RewardedButton(screen, "Button_LevelSkip", BottomRight(140, kBannerHeight + 74, 232, 100), "SKIP").Owner();
+    Part(skip, Entrance::FromRight).SetActive(false);
+    Object& offer = PresetPanel(screen, "SkipPreset", {.main = true, .adsDependent = true});
+    Preset(offer, true).Show(skip);
+    Preset(offer, false).Hide(skip);
+}
+
+}  // namespace bv
