@@ -29,7 +29,7 @@ void ExpectLabelsAtTheirIndexes(const ScreenOptions& options) {
             ASSERT_EQ(binder->Rows().size(), 152u);
             for (const auto& [index, text] : binder->Rows()) {
                 if (labels[index]->text.empty()) continue;
-                EXPECT_EQ(Upper(labels[index]->text), Upper((*english.*text)()))
+                EXPECT_EQ(Upper(labels[index]->text), Upper(text(*english)))
                     << "label " << index << " is " << labels[index]->Owner().Path();
             }
             EXPECT_EQ(root->Get<SimpleLocalization>()->allTextMestComponents.at(0)->Owner().Name(), "Terms");

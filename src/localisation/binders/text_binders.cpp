@@ -89,7 +89,7 @@ void TextBinder::OnStart() {
     for (const auto& [index, text] : Rows()) {
         if (index >= lists->allTextComponents.size()) Throw<std::out_of_range>("there is no label {}", index);
         // A screen may have thrown away what it does not need in this level.
-        if (const Ref<Label>& label = lists->allTextComponents[index]) label->text = (*table.*text)();
+        if (const Ref<Label>& label = lists->allTextComponents[index]) label->text = text(*table);
     }
     if (lists->allTextMestComponents.empty()) Throw<std::out_of_range>("there is no rich label");
     lists->allTextMestComponents.front()->text = table->AcceptTerms();

@@ -27,7 +27,7 @@ class TextBinder : public Component {
 public:
     struct Row {
         std::size_t index;
-        std::string (ILocalizedGame::*text)() const;
+        TextKey text;
     };
 
     /// In rising order. Besides these, the first rich label gets the terms.

@@ -1,5 +1,6 @@
 #include "services/ads/banner_background.h"
 
+#include "engine/core/locator.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "screens/framework/device_scaling.h"
