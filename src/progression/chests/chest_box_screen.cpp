@@ -73,12 +73,17 @@ void ChestBoxScreen::OpenChestBox() {
     _openForAdPreset->SetActive(false);
     _openForFreePreset->SetActive(false);
     _animator->SetTrigger("Open");
+    Pay();
+    ReportOpening(_prize ? PrizeName(*_prize) : std::to_string(_prizeDiamondsCount));
+}
+
+void ChestBoxScreen::Pay() {
+    if (std::exchange(_paid, true)) return;
     if (_prize) {
         GrantPrize(*_prize, *_container);
     } else {
         _baseWrapper->SetCurrencyAmount(_prizeDiamondsCount);
     }
-    ReportOpening(_prize ? PrizeName(*_prize) : std::to_string(_prizeDiamondsCount));
 }
 
 void ChestBoxScreen::ReportOpening(const std::string& prizeName) {
@@ -100,6 +105,8 @@ bool ChestBoxScreen::SetChestRoomAfter() const {
 
 void CustomChestBoxScreen::OnStart() {
     ChestBoxScreen::OnStart();
+    // The bonus has been claimed already: it must not be lost if the game ends before the lid opens.
+    Pay();
     After(kOpensByItselfAfter, [this] { OpenChestBox(); });
 }
 

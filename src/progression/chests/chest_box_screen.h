@@ -40,6 +40,8 @@ protected:
     void OnStart() override;
     virtual bool VideoAvailable() const;
     virtual void ReportOpening(const std::string& prizeName);
+    /// Only the first call does.
+    void Pay();
 
     Ref<AnalyticsManager> _analitics;
 
@@ -52,7 +54,7 @@ private:
     Ref<ProductsContainer> _container;
     ProductRef _prize;
     int _prizeDiamondsCount = 0;
-    bool _opened = false;
+    bool _opened = false, _paid = false;
 };
 
 /// The chest of the daily bonus's last day, which also opens by itself.
