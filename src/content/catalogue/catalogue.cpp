@@ -3,6 +3,7 @@
 #include "content/catalogue/item_models.h"
 #include "content/models/blades.h"
 #include "content/models/wardrobe/pieces.h"
+#include "content/ui/screens/daily_screens.h"
 #include "gameplay/player/product_scin.h"
 #include "progression/character_shop/hero_skin.h"
 #include "progression/vip/vip_reward_set.h"
@@ -58,6 +59,7 @@ void AddBlades(ProductsContainer& catalogue) {
 
 void BuildCrystalPrize(Object& object, const MeshRef& mesh) {
     AddFittedModel(object, mesh, SeenFromAbove(14));
+    AddMissionReward(object);
 }
 
 void AddCrystalPrizes(ProductsContainer& catalogue) {

@@ -72,7 +72,7 @@ DaysInfoMonoBehaviour& AddDays(Object& sheet, Object& burstPoint) {
         Text(skin.Owner(), "Amount", std::to_string(gift.crystals), Bottom(0, 36, 150, 54), Outlined(40));
         FinishTile(skin, day);
         skin.startDiamondPos = burstPoint;
-        skin.diamondFlightManager = AddCrystalFlight(Node(skin.Owner(), "Flight").SetActive(false));
+        skin.diamondFlightManager = AddPrizeFlight(Node(skin.Owner(), "Flight").SetActive(false));
         skin.diamondFlightManager->SetEmptyTransform(burstPoint.Child(0));
     }
 

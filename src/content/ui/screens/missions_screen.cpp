@@ -95,7 +95,8 @@ void AddGrandPrize(Object& parent, DailyMissionScreenMono& screen) {
 
     auto& panel = card.Add<MissionPanelPrize>();
     Object& stand = PrizeStand(card, prize, 1.3f);
-    screen.missionPanel = AddStates(card, stand, AddDots(card, Centre(160, 16, 320, 80)), Centre(160, -92, 320, 108));
+    screen.missionPanel =
+        AddStates(card, stand, AddDots(card, Centre(160, 16, 320, 80)), Centre(160, -92, 320, 108));
     panel._missionTask = Text(card, "Task", "", Centre(160, 113, 390, 100), Outlined(40, kSunlight, kNight));
     Celebrate(panel, Deal(card, screen, 0), prize, 0.9f, sounds::GrandPrize());
 }
@@ -126,8 +127,8 @@ void AddHeader(Object& panel) {
     PopIn(Ribbon(panel, "MISSIONS", Centre(0, 648, 480, 116), kRed, 64));
     Image& pill = Shape(panel, "Countdown", Centre(0, 540, 280, 64), kNight.WithAlpha(0.75f), kRound);
     Icon(pill.Owner(), "Clock", "clock", Left(38, 0, 44, 44), kSunlight);
-    pill.Owner().Add<TimerDisplay>()._timerDisplay =
-        RichText(pill.Owner(), "Text_Timer", "00:00:00", Fill(76, 4, 8, 4), Plain(40, kWhite).Aligned(Align::Start));
+    pill.Owner().Add<TimerDisplay>()._timerDisplay = RichText(
+        pill.Owner(), "Text_Timer", "00:00:00", Fill(76, 4, 8, 4), Plain(40, kWhite).Aligned(Align::Start));
     PopIn(pill.Owner(), 0.1f);
 
     Button& close = IconButton(panel, "Button_Close", TopLeft(84, 80, 108, 108), "back");
@@ -148,6 +149,17 @@ Object& AddStamp(Object& parent, std::string name, const Place& place) {
         .Scale(stamp, {{0, 2.2f}, {0.16f, 0.88f, Ease::In}, {0.34f, 1, Ease::Overshoot}})
         .Alpha(stamp, {{0, 0}, {0.12f, 1}});
     return stamp;
+}
+
+DiamondFlightManager& AddPrizeFlight(Object& object) {
+    auto& flight = object.Add<DiamondFlightManager>();
+    flight.onTopOfAll = true;
+    flight._diamondPrefab = {"Diamond", [](Object& crystal) {
+                                 crystal.Add<RectTransform>().SetSizeDelta(Vec2(64));
+                                 crystal.Add<Image>().sprite = "crystal";
+                                 crystal.Add<FlyingDiamond>()._StartSize = {0.7f, 1.1f};
+                             }};
+    return flight;
 }
 
 void AddDailyMissions(Scene& scene) {
@@ -197,10 +209,11 @@ void DressMissionsButton(Object& button) {
 }
 
 void AddMissionReward(Object& model) {
+    model.Add<RectTransform>();
     // The model is one unit across, and is shown at 220.
     Object& plate = model.AddChild("Amount", {0, -0.33f, -0.5f}).SetLocalScale(1.f / 220);
     model.Add<RewardForMission>()._count = RichText(plate, "Text", "", Centre(0, 0, 220, 80), Outlined(58));
-    AddCrystalFlight(model);
+    AddPrizeFlight(model);
 }
 
 }  // namespace bv
