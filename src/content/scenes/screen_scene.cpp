@@ -2,7 +2,9 @@
 
 #include "content/sounds/interface_sounds.h"
 #include "content/ui/screen_kit.h"
+#include "content/ui/screens/chest_screens.h"
 #include "content/ui/screens/frame_screens.h"
+#include "content/ui/screens/vip_level_screen.h"
 #include "localisation/binders/text_binders.h"
 #include "screens/framework/device_scaling.h"
 #include "screens/framework/morvenex_level_manager.h"
@@ -59,9 +61,9 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
     // at(55, "DailyBonus")
 
-    // at(70, "ChestBoxScreen")
+    BuildChestBoxScreen(at(70, "ChestBoxScreen"));
 
-    // at(76, "ChestRoomScreen")
+    BuildChestRoomScreen(at(76, "ChestRoomScreen"));
 
     BuildReusableUI(at(90, "ReusableUI").SetActive(true), manager);
 
@@ -71,7 +73,7 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
     // at(140, "ShopScreenStorage")
 
-    // at(156, "VipLevelScreen")
+    BuildVipLevelScreen(at(156, "VipLevelScreen"));
 
     // at(176, "ShopScreen")
 

@@ -1,15 +1,14 @@
 #include "content/catalogue/item_ids.h"
 #include "content/sounds/chest_clips.h"
 #include "content/ui/chest_show.h"
+#include "content/ui/screen_kit.h"
 #include "content/ui/screens/chest_screens.h"
 #include "progression/chests/chest_room.h"
 #include "progression/chests/chest_sounds.h"
 #include "progression/chests/keys_panel.h"
 #include "progression/chests/prize_logic.h"
 #include "progression/chests/small_chest.h"
-#include "screens/effects/diamond_flight.h"
 #include "screens/framework/screen_layout.h"
-#include "screens/framework/screen_presets.h"
 
 namespace bv {
 namespace {
@@ -95,19 +94,6 @@ void AddContents(Object& tile) {
     for (Object* panel : {&crystals, &product}) PopIn(panel->SetActive(false));
 }
 
-DiamondFlightManager& AddDiamondFlight(Object& parent, std::string name, const Place& place) {
-    Object& object = Node(parent, std::move(name), place);
-    auto& flight = object.Add<DiamondFlightManager>();
-    flight._emptyTransform = Node(object, "Pivot", Centre(0, 0, 0, 0));
-    flight.onTopOfAll = true;
-    flight._diamondPrefab = {"Diamond", [](Object& crystal) {
-                                 crystal.Add<RectTransform>().SetSizeDelta(Vec2(64));
-                                 crystal.Add<Image>().sprite = "crystal";
-                                 crystal.Add<FlyingDiamond>()._StartSize = {0.7f, 1.1f};
-                             }};
-    return flight;
-}
-
 SmallChest& AddSmallChest(Object& board, Object& effects, int number) {
     const Vec2 at = Vec2(number % 3 - 1, 1 - number / 3) * kPitch;
     Object& tile = Shape(board, "Chest_" + std::to_string(number + 1), Centre(at.x, at.y, kPitch - 4, kPitch - 4), kGold, 40).Owner();
@@ -126,7 +112,7 @@ SmallChest& AddSmallChest(Object& board, Object& effects, int number) {
     button.disabledTint = kWhite;
     auto& chest = tile.Add<SmallChest>();
     chest._chestNumber = number;
-    chest._diamondFlightManager = AddDiamondFlight(tile, "DiamondFlight", Centre(0, 0, 0, 0));
+    chest._diamondFlightManager = CrystalFlight(tile, "DiamondFlight", Centre(0, 0, 0, 0));
     return chest;
 }
 
@@ -163,21 +149,10 @@ Object& AddStates(Object& parent, ChestRoom& room) {
     return getKeys;
 }
 
-/// Makes the panel its screen's main one, which shows the offers only while there is a video to watch.
-void OfferVideos(Object& panel, std::initializer_list<Object*> offers) {
-    for (const bool available : {true, false}) {
-        auto& preset = panel.Add<ScreenStatePreset>();
-        preset.AdsExist = available;
-        for (Object* offer : offers) preset.UiElements.push_back({.Rect = RectOf(*offer), .IsActive = available});
-    }
-    auto& reader = panel.Add<ScreenStateReader>();
-    reader._adsDependent = reader._mainPreset = true;
-}
-
 }  // namespace
 
 void BuildChestRoomScreen(Object& screen) {
-    Object& panel = Node(screen, "ChestRoom");
+    Object& panel = PresetPanel(screen, "ChestRoom", {.main = true, .adsDependent = true});
     AddSounds(panel);
     auto& draw = panel.Add<ChestRoomPrizeLogicMono>();
     draw.firstChance = 35;
@@ -197,7 +172,8 @@ void BuildChestRoomScreen(Object& screen) {
 
     Object& annunciator = Node(panel, "AdsAnnunciator").SetActive(false);
     annunciator.Add<AdsAnnunciator>()._chestRoom = room;
-    OfferVideos(panel, {&getKeys, &annunciator});
+    Preset(panel, true).Show(getKeys).Show(annunciator);
+    Preset(panel, false).Hide(getKeys).Hide(annunciator);
     screen.GetOrAdd<UIScreensLayer>().SetLayer();
 }
 

@@ -1,3 +1,4 @@
+#include "content/ui/screens/chest_screens.h"
 #include "content/ui/screens/frame_screens.h"
 #include "localisation/tables/language_choice.h"
 #include "screens/screens/level_screens.h"
@@ -14,6 +15,7 @@ void BuildGameScreen(Object& screen) {
     Part(level, Entrance::Drop).Add<LevelNumber>();
     Part(IconButton(screen, "Button_Pause", TopLeft(80, 84, 104, 108), "pause").Owner(), Entrance::FromLeft);
     Part(IconButton(screen, "Button_Restart", TopLeft(80, 208, 104, 108), "restart").Owner(), Entrance::FromLeft, 0.06f);
+    Part(AddKeysPanel(screen, TopRight(110, 166, 172, 64)), Entrance::FromRight);
     SkipLabelsTo(screen, 18);
     MainPreset(screen);
 
