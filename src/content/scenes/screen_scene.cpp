@@ -9,6 +9,8 @@
 #include "screens/framework/device_scaling.h"
 #include "screens/framework/morvenex_level_manager.h"
 #include "screens/framework/screen_layout.h"
+#include "content/ui/screens/result_screens.h"
+#include "content/ui/screens/level_widgets.h"
 #include "screens/screens/rating.h"
 
 namespace bv {
@@ -53,9 +55,10 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
     BuildGameScreen(at(16, "GameScreen"));
 
-    // at(19, "FinalScreen")
+    Object& finalScreen = at(19, "FinalScreen");
+    (options.finalScreen == ScreenOptions::FinalScreen::Custom ? BuildFinalScreen : BuildStandardFinalScreen)(finalScreen);
 
-    // at(35, "FailScreen")
+    BuildFailScreen(at(35, "FailScreen"));
 
     // at(42, "DailyMissions")
 
@@ -66,6 +69,7 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
     BuildChestRoomScreen(at(76, "ChestRoomScreen"));
 
     BuildReusableUI(at(90, "ReusableUI").SetActive(true), manager);
+    SendRewardsTo(finalScreen, *manager._globalDiamondsObject);
 
     // at(115, "NativeShopScreen")
 
@@ -77,7 +81,8 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
     // at(176, "ShopScreen")
 
-    // at(243, "PauseScreen")
+    BuildPauseScreen(at(243, "PauseScreen"));
+    AddPauseMode(manager.Owner());
 
     BuildRateUsScreen(at(250, "RateUs"), manager);
     BuildSettingsScreen(at(261, "Settings"), manager);
@@ -87,6 +92,7 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 }  // namespace
 
 void BuildScreenScene(Scene& scene, const ScreenOptions& options) {
+    AddSprintCounter(scene);
     Object& canvas = ui::AddCanvas(scene, "CanvasMorvenex", kCanvasOrder).Owner();
     canvas.Add<CanvasScalerForIPad>();
     AddScreens(AddManager(scene, canvas, options), options);

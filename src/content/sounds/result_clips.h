@@ -13,7 +13,7 @@ const AudioClip& Heartbeat();
 const AudioClip& HeartBreak();
 /// Of a multiplier that has dropped.
 const AudioClip& Tick();
-/// Of a panel that opens.
+/// Of a countdown that begins.
 const AudioClip& Swish();
 
 }  // namespace bv::result_clips

@@ -4,8 +4,8 @@
 #include "content/ui/chest_show.h"
 #include "content/ui/screens/result_parts.h"
 #include "content/ui/screens/result_screens.h"
+#include "screens/effects/dark_background.h"
 #include "gameplay/sound/sound_controller.h"
-#include "screens/framework/screen_presets.h"
 
 namespace bv {
 namespace {
@@ -30,12 +30,12 @@ Image& AddRing(Object& screen) {
     Clip& beat = heart.Add<Animator>().AddState("Beat");
     beat.Scale(heart, {{0.3f, 1}, {0.38f, 1.16f}, {0.5f, 1}, {0.58f, 1.1f}, {0.8f, 1}}).Lasting(1).Loop();
     SoundAt(beat, 0.3f, heart, result_clips::Heartbeat());
-    PopIn(button);
+    Part(button, Entrance::Pop).SetActive(false);
     return ring;
 }
 
 Object& AddBrokenHeart(Object& screen) {
-    Object& heart = Icon(screen, "BrokenHeart", "life_lost", kHeartPlace).Owner();
+    Object& heart = Icon(screen, "BrokenHeart", "life_lost", kHeartPlace).Owner().SetActive(false);
     Clip& show = heart.Add<Animator>().AddState("Show");
     show.Scale(heart, {{0, 0.55f}, {0.3f, 1, Ease::Overshoot}})
         .Rotation(heart, {{0.1f, {}}, {0.2f, {0, 0, 8}}, {0.32f, {0, 0, -6}}, {0.5f, {}}});
@@ -56,8 +56,7 @@ Object& AddTryAgain(Object& screen) {
     Icon(disc.Owner(), "Icon", "restart", Fill(34));
     Beckon(disc.Owner());
     Text(button, "Text", "TAP TO CONTINUE", Centre(0, -440, 740, 100), Outlined(52));
-    FadeIn(button);
-    return button;
+    return Part(button, Entrance::Fade).SetActive(false);
 }
 
 }  // namespace
@@ -65,31 +64,31 @@ Object& AddTryAgain(Object& screen) {
 void BuildFailScreen(Object& screen) {
     auto& rules = screen.Add<FailScreen>();
     rules._waitingTime = 5;
-    Image& dimmer = Dimmer(screen);
-    dimmer.color = Rgb(0x2c123d, 0.74f);
-    Object& dim = dimmer.Owner();
-    FadeIn(dim);
+    Object& veil = Veil(screen, 0.76f);
+    veil.Get<DarkBackground>()->_color = Rgb(0x2c123d);
     Object& title = AddTitle(screen, "LEVEL FAILED", 450, kRed);
     rules._timerImage = AddRing(screen);
     Object& ring = *rules._timerImage->Owner().Parent();
     Object& broken = AddBrokenHeart(screen);
 
-    Object& revive = Node(screen, "ContinueArea");
+    Object& revive = Part(Node(screen, "ContinueArea"), Entrance::Fade).SetActive(false);
     Beckon(RewardedButton(revive, "Button_Continue_Active", Centre(0, -270, 540, 156), "CONTINUE").Owner());
     rules.ContinueEvent.Add(revive.Add<ReturnButton>(), &ReturnButton::ReturnPlayer);
-    Text(screen, "Spare", "", Fill(), Plain(40)).Owner().SetActive(false);
+    SkipLabelsTo(screen, 38);
     Object& noThanks = TextButton(screen, "Button_NoThanks", Centre(0, -430, 480, 104), "NO THANKS").Owner();
-    FadeIn(noThanks);
+    Part(noThanks, Entrance::Fade).SetActive(false);
     Object& tryAgain = AddTryAgain(screen);
 
     // The delays keep a finger that is still playing from choosing by accident.
-    const std::vector<Shown> noRevive{{dim}, {title}, {broken}, {tryAgain, 0.5f}};
-    Object& main = Node(screen, "MainPreset");
-    Arrange(main, {{dim}, {title}, {ring}, {revive, 0.3f}, {noThanks, 0.8f}}, {broken, tryAgain}, true);
-    Arrange(main, noRevive, {ring, revive, noThanks}, false);
-    main.Get<ScreenStateReader>()->_adsDependent = true;
+    const auto noRevive = [&](Preset preset) {
+        preset.Hide(ring).Hide(revive).Hide(noThanks).Show(veil).Show(title).Show(broken).Show(tryAgain, 0.5f);
+    };
+    Object& main = PresetPanel(screen, "MainPreset", {.adsDependent = true});
+    Preset(main, true).Hide(broken).Hide(tryAgain).Show(veil).Show(title).Show(ring).Show(revive, 0.3f).Show(noThanks, 0.8f);
+    noRevive(Preset(main, false));
     rules.MainPreset = main;
-    rules.TimeOutPreset = Arrangement(screen, "TimeOutPreset", noRevive, {ring, revive, noThanks});
+    rules.TimeOutPreset = PresetPanel(screen, "TimeOutPreset");
+    noRevive(Preset(*rules.TimeOutPreset));
 }
 
 }  // namespace bv

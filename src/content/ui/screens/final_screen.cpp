@@ -3,7 +3,6 @@
 #include "content/ui/screens/result_parts.h"
 #include "content/ui/screens/result_screens.h"
 #include "gameplay/sound/asmr_controller.h"
-#include "screens/framework/screen_presets.h"
 #include "screens/result/final_screen_choice.h"
 #include "screens/result/final_screen_custom.h"
 #include "screens/result/get_x_initialization.h"
@@ -19,31 +18,10 @@ constexpr float kTitleY = 590, kStarsY = 385, kPodiumY = -70, kRewardY = -215;
 constexpr float kRestartDelay = 0.6f, kButtonsDelay = 0.8f;
 const Place kRestartPlace = TopLeft(82, 82, 108, 108);
 
-DynamicChangeableNumber& MakeCounting(Object& number) {
-    number.Add<Animator>().AddTriggeredState("Twitch").Scale(number, {{0, 1.14f}, {0.12f, 1, Ease::Out}});
-    auto& counting = number.Add<DynamicChangeableNumber>();
-    number.Add<ChangeableNumberSoundEffects>();
-    return counting;
-}
-
-DynamicChangeableNumber& AddBalance(Object& page) {
-    Object& plate = Shape(page, "Balance", TopRight(150, 82, 240, 76), kInk, kRound).Owner();
-    Icon(plate, "Crystal", "crystal", Left(14, 0, 92, 92));
-    Object& number = Text(plate, "Text_Balance", "0", Fill(64, 6, 20, 6), Outlined(46)).Owner();
-    number.Add<DiamondNumber>();
-    return MakeCounting(number);
-}
-
 Object& AddFlight(Object& page) {
-    Object& object = Node(page, "FinalDiamondFlight", Centre(0, kRewardY, 0, 0));
-    auto& flight = object.Add<DiamondFlightManager>();
-    flight._emptyTransform = Node(object, "Pivot");
+    DiamondFlightManager& flight = CrystalFlight(page, "FinalDiamondFlight", Centre(0, kRewardY, 0, 0));
     flight._randomRadius = {90, 340};
-    flight._diamondPrefab = {"Crystal", [](Object& crystal) {
-        MakeNode(crystal, Centre(0, 0, 72, 72)).Add<Image>().sprite = "crystal";
-        crystal.Add<FlyingDiamond>()._StartSize = {0.7f, 1.15f};
-    }};
-    return object;
+    return flight.Owner();
 }
 
 /// A plate with the plain label "Text_DiamondsNumber".
@@ -55,13 +33,17 @@ Object& AddReward(Object& page) {
     Object& reward = plate.Owner();
     Icon(reward, "Crystals", "crystal_pile", Left(52, 12, 164, 164));
     Object& number = Text(reward, "Text_DiamondsNumber", "+0", Fill(136, 10, 34, 10), Outlined(80)).Owner();
-    MakeCounting(number);
+    number.Add<Animator>()
+        .AddTriggeredState(DynamicChangeableNumber::ChangeAnimatorTrigger)
+        .Scale(number, {{0, 1.16f}, {0.14f, 1}});
+    number.Add<DynamicChangeableNumber>();
+    number.Add<ChangeableNumberSoundEffects>();
     PopIn(reward, 0.45f);
     return reward;
 }
 
 Object& AddNextButton(Object& page) {
-    Object& next = ChunkyButton(page, "Button_NextLevel", kOfferPlace, kGreen, {"NEXT"}).Owner();
+    Object& next = ChunkyButton(page, "Button_NextLevel", kOfferPlace, kGreen, {"NEXT"}).Owner().SetActive(false);
     Beckon(next);
     return next;
 }
@@ -81,11 +63,12 @@ Object& AddRewardedRestartButton(Object& page) {
     return restart;
 }
 
-/// Once the reward is banked, the chest box takes the place of these.
-void AddChestBox(FinalScreenBase& rules, const std::vector<Ref<Object>>& makingWay) {
+/// Once the reward is banked, the chest box takes its place and that of the centrepiece.
+void AddChestBox(FinalScreenBase& rules, Object& centrepiece, Object& reward) {
     Object& page = rules.Owner();
-    Object& chest = AddChestBoxProgress(page, Centre(0, -70, 520, 520));
-    rules._ChestBoxPreset = Arrangement(page, "ChestBoxPreset", {{chest}}, makingWay);
+    Object& chest = AddChestBoxProgress(page, Centre(0, -70, 520, 520)).SetActive(false);
+    rules._ChestBoxPreset = PresetPanel(page, "ChestBoxPreset");
+    Preset(*rules._ChestBoxPreset).Hide(centrepiece).Hide(reward).Show(chest);
     rules._ChestBoxTime = 1.9f;
 }
 
@@ -97,7 +80,7 @@ Label& AddHiddenLabel(Object& parent, std::string name, std::string text) {
 
 /// Without a label of its own for "next", the caller must add one.
 GetXButtonLocalization& AddOffer(Object& page, bool ownNextLabel) {
-    Object& offer = Node(page, "GetXButtonInitialization");
+    Object& offer = Node(page, "GetXButtonInitialization").SetActive(false);
     auto& buttons = offer.Add<GetXButtonInitializationMono>();
     buttons.buttonGetXOptions = GetXButtons();
     buttons.buttonNoThanksOptions = NoThanksButtons();
@@ -110,11 +93,11 @@ GetXButtonLocalization& AddOffer(Object& page, bool ownNextLabel) {
 }
 
 /// All that lies under a page's centrepiece: the reward and the ways on.
-void FinishPage(Object& page, Object& centrepiece, bool ownNextLabel) {
+void FinishPage(Object& page, Object& centrepiece, int getLabel, bool ownNextLabel) {
     auto& rules = page.Add<FinalScreenCustom>();
     page.Add<NextLevelEvent>();
     Object& reward = AddReward(page);
-    rules._diamondMainText = AddBalance(page);
+    SkipLabelsTo(page, getLabel);
     GetXButtonLocalization& labels = AddOffer(page, ownNextLabel);
     Object& offer = *labels.Owner().Parent();
     Object& next = AddNextButton(page);
@@ -125,14 +108,15 @@ void FinishPage(Object& page, Object& centrepiece, bool ownNextLabel) {
     restart.rewardButtonRestart = AddRewardedRestartButton(page);
     restart.delayButtonsShow = kRestartDelay;
 
-    rules._mainPresetRewardLoaded = Arrangement(page, "MainPresetRewardLoaded", {{offer, kButtonsDelay}});
-    rules._mainPresetRewardNotLoaded = Arrangement(page, "MainPresetRewardNotLoaded", {{next, kButtonsDelay}});
-    rules._RewardedClickedPreset = Arrangement(page, "RewardedClickedPreset", {{next}});
-    rules._NextLevelClickedPreset = Arrangement(
-        page, "NextLevelClickedPreset", {}, {offer, next, restart.defaultButtonRestart, restart.rewardButtonRestart});
-    AddChestBox(rules, {centrepiece, reward});
-    centrepiece.SetActive(true);
-    reward.SetActive(true);
+    Preset(*(rules._mainPresetRewardLoaded = PresetPanel(page, "RewardLoadedPreset"))).Show(offer, kButtonsDelay);
+    Preset(*(rules._mainPresetRewardNotLoaded = PresetPanel(page, "RewardNotLoadedPreset"))).Show(next, kButtonsDelay);
+    Preset(*(rules._RewardedClickedPreset = PresetPanel(page, "RewardedClickedPreset"))).Show(next);
+    Preset(*(rules._NextLevelClickedPreset = PresetPanel(page, "NextLevelClickedPreset")))
+        .Hide(offer)
+        .Hide(next)
+        .Hide(*restart.defaultButtonRestart)
+        .Hide(*restart.rewardButtonRestart);
+    AddChestBox(rules, centrepiece, reward);
     AddFlight(page);
 }
 
@@ -140,7 +124,7 @@ Object& AddMissionPage(Object& screen) {
     Object& page = Node(screen, "FinalScreenMissionComplete").SetActive(false);
     AddCelebration(page, Rgb(0x5a2fd0), Rgb(0xff7ab8), 270);
     AddTitle(page, "MISSION COMPLETED", kTitleY, Rgb(0xff8a1f));
-    FinishPage(page, AddPercentRing(page, 265), false);
+    FinishPage(page, AddPercentRing(page, 265), 25, false);
     return page;
 }
 
@@ -153,7 +137,7 @@ Object& AddUsualPage(Object& screen) {
     AddSky(page);
     AddTitle(page, "LEVEL COMPLETED", kTitleY, kViolet);
     AddResultStars(page, kStarsY);
-    FinishPage(page, AddCheeringHero(page, kPodiumY), true);
+    FinishPage(page, AddCheeringHero(page, kPodiumY), 31, true);
     return page;
 }
 
@@ -170,38 +154,40 @@ void BuildStandardFinalScreen(Object& screen) {
     auto& rules = screen.Add<FinalScreen>();
     rules._rewardMultiplier = 3;
     rules._particleDiamondMultiplier = 0.5f;
-    for (int i = 0; i < 9; ++i) AddHiddenLabel(screen, "Spare", "");
-    Object& sky = AddSky(screen);
-    Object& title = AddTitle(screen, "LEVEL COMPLETED", kTitleY, kViolet);
-    Object& stars = AddResultStars(screen, kStarsY);
+    SkipLabelsTo(screen, 28);
+    AddSky(screen);
+    AddTitle(screen, "LEVEL COMPLETED", kTitleY, kViolet);
+    AddResultStars(screen, kStarsY);
     Object& hero = AddCheeringHero(screen, kPodiumY);
     Object& reward = AddReward(screen);
-    rules._diamondMainText = AddBalance(screen);
-    Object& balance = *rules._diamondMainText->Owner().Parent();
-    Object& getX = RewardedButton(screen, "Button_GetX", kOfferPlace, "GET").Owner();
+    AddFlight(screen);
+    MainPreset(screen);
+
+    SkipLabelsTo(screen, 31);
+    Object& getX = RewardedButton(screen, "Button_GetX", kOfferPlace, "GET").Owner().SetActive(false);
     getX.FindChild("Text")->SetName("Text_GetX");
     Beckon(getX);
-    AddHiddenLabel(screen, "Spare", "");
-    Object& noThanks = TextButton(screen, "Button_NoThanks", kDeclinePlace, "NO THANKS").Owner();
+    SkipLabelsTo(screen, 33);
+    Object& noThanks = TextButton(screen, "Button_NoThanks", kDeclinePlace, "NO THANKS").Owner().SetActive(false);
     FadeIn(noThanks);
     Object& next = AddNextButton(screen);
     Object& restart = AddRestartButton(screen);
-    AddChestBox(rules, {hero, reward});
-    Object& flight = AddFlight(screen);
+    AddChestBox(rules, hero, reward);
 
-    Object& main = Node(screen, "MainPreset");
-    const auto with = [&](std::vector<Shown> shown) {
-        for (Object* part : {&sky, &title, &stars, &hero, &reward, &balance, &flight}) shown.push_back({*part});
-        shown.push_back({restart, kRestartDelay});
-        return shown;
-    };
-    Arrange(main, with({{getX, kButtonsDelay}, {noThanks, 0.95f}}), {next}, true);
-    Arrange(main, with({{next, kButtonsDelay}}), {getX, noThanks}, false);
-    main.Get<ScreenStateReader>()->_adsDependent = true;
-    main.Get<ScreenStateReader>()->_mainPreset = true;
-    rules._mainPreset = main;
-    rules._RewardedClickedPreset = Arrangement(screen, "RewardedClickedPreset", {{next, 1.3f}}, {getX, noThanks});
-    rules._NextLevelClickedPreset = Arrangement(screen, "NextLevelClickedPreset", {}, {getX, noThanks, next, restart});
+    Object& offer = PresetPanel(screen, "OfferPreset", {.main = true, .adsDependent = true});
+    Preset(offer, true).Hide(next).Show(restart, kRestartDelay).Show(getX, kButtonsDelay).Show(noThanks, 0.95f);
+    Preset(offer, false).Hide(getX).Hide(noThanks).Show(restart, kRestartDelay).Show(next, kButtonsDelay);
+    rules._mainPreset = offer;
+    rules._RewardedClickedPreset = PresetPanel(screen, "RewardedClickedPreset");
+    Preset(*rules._RewardedClickedPreset).Hide(getX).Hide(noThanks).Show(next, 1.3f);
+    rules._NextLevelClickedPreset = PresetPanel(screen, "NextLevelClickedPreset");
+    Preset(*rules._NextLevelClickedPreset).Hide(getX).Hide(noThanks).Hide(next).Hide(restart);
+}
+
+void SendRewardsTo(Object& screen, Object& balance) {
+    for (const Ref<FinalScreenBase>& page : screen.GetAllInChildren<FinalScreenBase>(Among::All)) {
+        page->_diamondMainText = balance.GetInChildren<DynamicChangeableNumber>(Among::All);
+    }
 }
 
 }  // namespace bv

@@ -1,13 +1,13 @@
 #include "content/ui/screens/chest_screens.h"
 #include "content/ui/screens/frame_screens.h"
 #include "localisation/tables/language_choice.h"
+#include "content/ui/screens/level_widgets.h"
 #include "screens/screens/level_screens.h"
 
 namespace bv {
 
 using namespace ui;
 
-// Below the level's number, from 130 to 260 down, is the place of the progress bar and its stars.
 void BuildGameScreen(Object& screen) {
     screen.Add<GameScreen>();
     Object& level =
@@ -16,6 +16,8 @@ void BuildGameScreen(Object& screen) {
     Part(IconButton(screen, "Button_Pause", TopLeft(80, 84, 104, 108), "pause").Owner(), Entrance::FromLeft);
     Part(IconButton(screen, "Button_Restart", TopLeft(80, 208, 104, 108), "restart").Owner(), Entrance::FromLeft, 0.06f);
     Part(AddKeysPanel(screen, TopRight(110, 166, 172, 64)), Entrance::FromRight);
+    Part(AddProgressSlider(screen, Top(0, 168, 440, 42)), Entrance::Drop);
+    AddNotes(screen);
     SkipLabelsTo(screen, 18);
     MainPreset(screen);
 

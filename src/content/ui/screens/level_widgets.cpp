@@ -118,7 +118,6 @@ Object& AddSprintBar(Object& screen, const Place& place) {
     bar._mainSlider = AddMarker(object, "MainSlider");
     bar._finishSlider = AddMarker(object, "FinishSlider", "crystal");
     bar._shopSlider = AddMarker(object, "ShopSlider", "shop");
-    PopIn(object, 0.1f);
     return object;
 }
 

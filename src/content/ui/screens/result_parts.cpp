@@ -3,7 +3,6 @@
 #include "content/models/hero.h"
 #include "content/sounds/result_clips.h"
 #include "content/ui/chest_show.h"
-#include "screens/framework/screen_presets.h"
 #include "screens/result/level_stars.h"
 #include "screens/result/mission_complete.h"
 
@@ -76,25 +75,6 @@ void AddRingStars(Object& ring) {
 }
 
 }  // namespace
-
-void Arrange(Object& panel, const std::vector<Shown>& shown, const std::vector<Ref<Object>>& hidden, bool adsExist) {
-    panel.GetOrAdd<ScreenStateReader>();
-    auto& preset = panel.Add<ScreenStatePreset>();
-    preset.AdsExist = adsExist;
-    for (const Ref<Object>& element : hidden) {
-        preset.UiElements.push_back({.Rect = RectOf(element->SetActive(false)), .IsActive = false});
-    }
-    for (const auto& [element, delay] : shown) {
-        preset.UiElements.push_back({.Rect = RectOf(element.SetActive(false)), .StartTime = delay});
-    }
-}
-
-Object& Arrangement(Object& screen, std::string name, const std::vector<Shown>& shown,
-                    const std::vector<Ref<Object>>& hidden) {
-    Object& panel = Node(screen, std::move(name)).SetActive(false);
-    Arrange(panel, shown, hidden);
-    return panel;
-}
 
 void SoundAt(Clip& clip, float time, Object& object, const AudioClip& sound) {
     clip.Call(time, object.GetOrAdd<AudioSource>(), &AudioSource::PlayOneShot, sound, 1.f);

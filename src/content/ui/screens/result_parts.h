@@ -2,24 +2,13 @@
 
 #include <vector>
 
-#include "content/ui/kit.h"
+#include "content/ui/screen_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/prefab.h"
 
 // What the screens that end a level are made of.
 namespace bv::ui {
 
-struct Shown {
-    Object& element;
-    float delay = 0;  // seconds
-};
-
-/// Gives the panel an arrangement that shows some elements and hides others. All of them begin inactive.
-void Arrange(Object& panel, const std::vector<Shown>& shown, const std::vector<Ref<Object>>& hidden = {},
-             bool adsExist = false);
-/// An inactive panel with one arrangement.
-Object& Arrangement(Object& screen, std::string name, const std::vector<Shown>& shown,
-                    const std::vector<Ref<Object>>& hidden = {});
 /// Plays the sound through the object at that time of a clip.
 void SoundAt(Clip& clip, float time, Object& object, const AudioClip& sound);
 

@@ -4,19 +4,17 @@
 
 namespace bv {
 
-/// Fills the object "FinalScreen" with the mission-complete page and the usual one. Its 16 plain labels: "mission
-/// completed", "you played better than", four numbers, "get", "no thanks", "next"; "level completed", two numbers,
-/// "get", "next", "no thanks", "next".
+/// Fills the object "FinalScreen" with the mission-complete page and the usual one: labels 19 to 34.
 void BuildFinalScreen(Object& screen);
-/// The same object as the standard screen, with one fixed offer. Its labels have the places of the usual page's.
+/// The same object as the standard screen, with one fixed offer.
 void BuildStandardFinalScreen(Object& screen);
+/// Tells either of them which counter the crystals fly to.
+void SendRewardsTo(Object& screen, Object& balance);
 
-/// Fills the object "FailScreen". Its five plain labels: the title, "continue" twice, "no thanks" and
-/// "tap to continue".
+/// Fills the object "FailScreen": labels 35 to 39.
 void BuildFailScreen(Object& screen);
 
-/// Fills the object "PauseScreen". Its seven plain labels: "pause", "do you want to exit?", "restart?",
-/// "main menu", "continue", "no" and "yes".
+/// Fills the object "PauseScreen": labels 243 to 249.
 void BuildPauseScreen(Object& screen);
 /// Makes a pause suspend the level. The object must be active.
 void AddPauseMode(Object& object);

@@ -1,4 +1,5 @@
 #include "content/ui/screens/frame_screens.h"
+#include "content/ui/screens/level_widgets.h"
 #include "screens/screens/level_screens.h"
 
 namespace bv {
@@ -43,13 +44,14 @@ void AddHint(Object& screen) {
 
 }  // namespace
 
-// The top, between the settings and the balance and down to 300, is the sprint bar's. The middle is the level's.
+// The middle is the level's.
 void BuildStartScreen(Object& screen) {
     screen.Add<StartScreen>();
     Part(IconButton(screen, "Button_Settings", TopLeft(80, 84, 104, 108), "settings").Owner(), Entrance::Drop);
     SideButton(screen, "Button_Shop", Entrance::FromLeft, 0, kViolet, {"SHOP", "shop"});
     SideButton(screen, "Button_Storage", Entrance::FromLeft, 1, kBlue, {"BLADES", "storage"});
     SideButton(screen, "Button_DailyMissions", Entrance::FromRight, 0, kGreen, {"DAILY MISSIONS", "missions"});
+    Part(AddSprintBar(screen, Top(0, 222, 700, 120)), Entrance::Drop, 0.08f);
     SkipLabelsTo(screen, 15);
     AddHint(screen);
     MainPreset(screen);
