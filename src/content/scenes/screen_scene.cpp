@@ -4,13 +4,13 @@
 #include "content/ui/screen_kit.h"
 #include "content/ui/screens/chest_screens.h"
 #include "content/ui/screens/frame_screens.h"
+#include "content/ui/screens/level_widgets.h"
+#include "content/ui/screens/result_screens.h"
 #include "content/ui/screens/vip_level_screen.h"
 #include "localisation/binders/text_binders.h"
 #include "screens/framework/device_scaling.h"
 #include "screens/framework/morvenex_level_manager.h"
 #include "screens/framework/screen_layout.h"
-#include "content/ui/screens/result_screens.h"
-#include "content/ui/screens/level_widgets.h"
 #include "screens/screens/rating.h"
 
 namespace bv {
@@ -56,7 +56,8 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
     BuildGameScreen(at(16, "GameScreen"));
 
     Object& finalScreen = at(19, "FinalScreen");
-    (options.finalScreen == ScreenOptions::FinalScreen::Custom ? BuildFinalScreen : BuildStandardFinalScreen)(finalScreen);
+    (options.finalScreen == ScreenOptions::FinalScreen::Custom ? BuildFinalScreen
+                                                               : BuildStandardFinalScreen)(finalScreen);
 
     BuildFailScreen(at(35, "FailScreen"));
 

@@ -4,8 +4,8 @@
 #include "content/ui/chest_show.h"
 #include "content/ui/screens/result_parts.h"
 #include "content/ui/screens/result_screens.h"
-#include "screens/effects/dark_background.h"
 #include "gameplay/sound/sound_controller.h"
+#include "screens/effects/dark_background.h"
 
 namespace bv {
 namespace {
@@ -84,7 +84,14 @@ void BuildFailScreen(Object& screen) {
         preset.Hide(ring).Hide(revive).Hide(noThanks).Show(veil).Show(title).Show(broken).Show(tryAgain, 0.5f);
     };
     Object& main = PresetPanel(screen, "MainPreset", {.adsDependent = true});
-    Preset(main, true).Hide(broken).Hide(tryAgain).Show(veil).Show(title).Show(ring).Show(revive, 0.3f).Show(noThanks, 0.8f);
+    Preset(main, true)
+        .Hide(broken)
+        .Hide(tryAgain)
+        .Show(veil)
+        .Show(title)
+        .Show(ring)
+        .Show(revive, 0.3f)
+        .Show(noThanks, 0.8f);
     noRevive(Preset(main, false));
     rules.MainPreset = main;
     rules.TimeOutPreset = PresetPanel(screen, "TimeOutPreset");

@@ -109,7 +109,8 @@ void FinishPage(Object& page, Object& centrepiece, int getLabel, bool ownNextLab
     restart.delayButtonsShow = kRestartDelay;
 
     Preset(*(rules._mainPresetRewardLoaded = PresetPanel(page, "RewardLoadedPreset"))).Show(offer, kButtonsDelay);
-    Preset(*(rules._mainPresetRewardNotLoaded = PresetPanel(page, "RewardNotLoadedPreset"))).Show(next, kButtonsDelay);
+    Preset(*(rules._mainPresetRewardNotLoaded = PresetPanel(page, "RewardNotLoadedPreset")))
+        .Show(next, kButtonsDelay);
     Preset(*(rules._RewardedClickedPreset = PresetPanel(page, "RewardedClickedPreset"))).Show(next);
     Preset(*(rules._NextLevelClickedPreset = PresetPanel(page, "NextLevelClickedPreset")))
         .Hide(offer)

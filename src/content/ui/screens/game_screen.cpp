@@ -1,7 +1,7 @@
 #include "content/ui/screens/chest_screens.h"
 #include "content/ui/screens/frame_screens.h"
-#include "localisation/tables/language_choice.h"
 #include "content/ui/screens/level_widgets.h"
+#include "localisation/tables/language_choice.h"
 #include "screens/screens/level_screens.h"
 
 namespace bv {
@@ -11,17 +11,20 @@ using namespace ui;
 void BuildGameScreen(Object& screen) {
     screen.Add<GameScreen>();
     Object& level =
-        RichText(screen, "LevelNumber", MorvenexL10NFactory::Create()->Level(), Top(0, 80, 300, 76), Outlined(48)).Owner();
+        RichText(screen, "LevelNumber", MorvenexL10NFactory::Create()->Level(), Top(0, 80, 300, 76), Outlined(48))
+            .Owner();
     Part(level, Entrance::Drop).Add<LevelNumber>();
     Part(IconButton(screen, "Button_Pause", TopLeft(80, 84, 104, 108), "pause").Owner(), Entrance::FromLeft);
-    Part(IconButton(screen, "Button_Restart", TopLeft(80, 208, 104, 108), "restart").Owner(), Entrance::FromLeft, 0.06f);
+    Part(IconButton(screen, "Button_Restart", TopLeft(80, 208, 104, 108), "restart").Owner(), Entrance::FromLeft,
+         0.06f);
     Part(AddKeysPanel(screen, TopRight(110, 166, 172, 64)), Entrance::FromRight);
     Part(AddProgressSlider(screen, Top(0, 168, 440, 42)), Entrance::Drop);
     AddNotes(screen);
     SkipLabelsTo(screen, 18);
     MainPreset(screen);
 
-    Object& skip = RewardedButton(screen, "Button_LevelSkip", BottomRight(140, kBannerHeight + 74, 232, 100), "SKIP").Owner();
+    Object& skip =
+        RewardedButton(screen, "Button_LevelSkip", BottomRight(140, kBannerHeight + 74, 232, 100), "SKIP").Owner();
     Part(skip, Entrance::FromRight).SetActive(false);
     Object& offer = PresetPanel(screen, "SkipPreset", {.main = true, .adsDependent = true});
     Preset(offer, true).Show(skip);

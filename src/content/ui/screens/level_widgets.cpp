@@ -127,9 +127,8 @@ Object& AddProgressSlider(Object& screen, const Place& place) {
     fill.fillAmount = 0;
     Slider& slider = object.Add<Slider>();
     slider.interactable = false;
-    slider.onValueChanged.Add([fill = Ref(fill), slider = Ref(slider)](float) {
-        fill->fillAmount = slider->NormalizedValue();
-    });
+    slider.onValueChanged.Add(
+        [fill = Ref(fill), slider = Ref(slider)](float) { fill->fillAmount = slider->NormalizedValue(); });
 
     // Careful play cuts two cubes in three; almost any play cuts one in ten.
     auto& info = object.Add<LevelProgressSliderInfo>();
@@ -145,8 +144,10 @@ Object& AddNotes(Object& screen) {
     auto& note = panel.Add<ScreenNote>();
     Object& holder = Node(panel, "Notes", Top(0, 540, 520, 110));
     note._noteHolder = holder;
-    note._stabbedNote = Text(holder, "Stabbed", "STABBED", Fill(), Outlined(76, Rgb(0xffe27a))).Owner().SetActive(false);
-    note._rescuedNote = Text(holder, "Rescued", "RESCUED", Fill(), Outlined(76, Rgb(0xa6ff8a))).Owner().SetActive(false);
+    note._stabbedNote =
+        Text(holder, "Stabbed", "STABBED", Fill(), Outlined(76, Rgb(0xffe27a))).Owner().SetActive(false);
+    note._rescuedNote =
+        Text(holder, "Rescued", "RESCUED", Fill(), Outlined(76, Rgb(0xa6ff8a))).Owner().SetActive(false);
     note._noteAnimator = PopsUp(holder, "Play", 4);
 
     Object& smiles = Node(panel, "Smiles", Top(0, 440, 110, 110));

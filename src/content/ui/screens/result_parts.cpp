@@ -43,15 +43,18 @@ Image& AddResultStar(Object& row, const std::string& trigger, const Place& place
     const Vec3 from{0, -200, 0};
     animator.AddState("Wait").Alpha(star, {{0, 0}}).Offset(star, {{0, from}});
     animator.AddTriggeredState(trigger)
-        .Call(0, [info, animator = Ref(animator)] {
-            if (!info->StarIsActive) animator->Play("Miss");
-        })
+        .Call(0,
+              [info, animator = Ref(animator)] {
+                  if (!info->StarIsActive) animator->Play("Miss");
+              })
         .Alpha(star, {{0.02f, 0}, {0.1f, 1}})
         .Offset(star, {{0, from}, {kStarLands, {}, Ease::In}})
         .Rotation(star, {{0, {0, 0, 110}}, {kStarLands, {}, Ease::Linear}})
-        .Scale(star, {{0, 0.6f}, {0.14f, 1.9f, Ease::Out}, {kStarLands, 0.85f, Ease::In}, {0.55f, 1, Ease::Overshoot}})
+        .Scale(star,
+               {{0, 0.6f}, {0.14f, 1.9f, Ease::Out}, {kStarLands, 0.85f, Ease::In}, {0.55f, 1, Ease::Overshoot}})
         .Scale(flash, {{kStarLands, 0.8f}, {0.7f, 1.9f, Ease::Out}})
-        .Tint(flash, {{kStarLands - 0.01f, kSunlight.WithAlpha(0)}, {kStarLands, kWhite}, {0.7f, kSunlight.WithAlpha(0)}})
+        .Tint(flash,
+              {{kStarLands - 0.01f, kSunlight.WithAlpha(0)}, {kStarLands, kWhite}, {0.7f, kSunlight.WithAlpha(0)}})
         .Call(kStarLands, AddSparks(star), &ParticleSystem::Emit, 12);
     animator.AddState("Shine").Scale(star, {{0, 1}, {0.7f, 1.06f}, {1.4f, 1}}).Loop();
     animator.Then(trigger, "Shine");
@@ -148,11 +151,21 @@ Object& AddCheeringHero(Object& page, float y) {
     Object& feet = stage.AddChild("Jumper").SetLocalScale(0.5f);
     feet.Add<Animator>()
         .AddState("Cheer")
-        .Position(feet, {{0.15f, {}}, {0.42f, {0, 0.45f, 0}, Ease::Out}, {0.69f, {}, Ease::In},
-                         {0.9f, {}}, {1.22f, {0, 0.6f, 0}, Ease::Out}, {1.54f, {}, Ease::In}})
-        .Stretch(feet, {{0, Vec3(0.5f)}, {0.15f, {0.56f, 0.42f, 0.56f}}, {0.3f, {0.47f, 0.55f, 0.47f}},
-                        {0.69f, Vec3(0.5f)}, {0.82f, {0.57f, 0.41f, 0.57f}}, {1.05f, {0.47f, 0.55f, 0.47f}},
-                        {1.54f, Vec3(0.5f)}, {1.64f, {0.55f, 0.44f, 0.55f}}, {1.9f, Vec3(0.5f), Ease::Overshoot}})
+        .Position(feet, {{0.15f, {}},
+                         {0.42f, {0, 0.45f, 0}, Ease::Out},
+                         {0.69f, {}, Ease::In},
+                         {0.9f, {}},
+                         {1.22f, {0, 0.6f, 0}, Ease::Out},
+                         {1.54f, {}, Ease::In}})
+        .Stretch(feet, {{0, Vec3(0.5f)},
+                        {0.15f, {0.56f, 0.42f, 0.56f}},
+                        {0.3f, {0.47f, 0.55f, 0.47f}},
+                        {0.69f, Vec3(0.5f)},
+                        {0.82f, {0.57f, 0.41f, 0.57f}},
+                        {1.05f, {0.47f, 0.55f, 0.47f}},
+                        {1.54f, Vec3(0.5f)},
+                        {1.64f, {0.55f, 0.44f, 0.55f}},
+                        {1.9f, Vec3(0.5f), Ease::Overshoot}})
         .Rotation(feet, {{0, {0, 12, 0}}, {0.69f, {0, -12, 0}}, {0.92f, {0, -12, 0}}, {1.52f, {0, 372, 0}}})
         .Lasting(2.8f)
         .Loop();
