@@ -3,6 +3,7 @@
 #include "content/sounds/interface_sounds.h"
 #include "content/ui/screen_kit.h"
 #include "content/ui/screens/chest_screens.h"
+#include "content/ui/screens/daily_screens.h"
 #include "content/ui/screens/frame_screens.h"
 #include "content/ui/screens/level_widgets.h"
 #include "content/ui/screens/result_screens.h"
@@ -61,9 +62,9 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
     BuildFailScreen(at(35, "FailScreen"));
 
-    // at(42, "DailyMissions")
+    BuildMissionsScreen(at(42, "DailyMissions"), *texts.FindChild("MissionNames"));
 
-    // at(55, "DailyBonus")
+    auto& dailyBonus = BuildDailyBonusScreen(at(55, "DailyBonusScreen").SetActive(true));
 
     BuildChestBoxScreen(at(70, "ChestBoxScreen"));
 
@@ -74,7 +75,7 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
     // at(115, "NativeShopScreen")
 
-    // at(134, "DailyChestBoxScreen")
+    BuildDailyBonusChest(at(134, "DailyChestBoxScreen"), dailyBonus);
 
     // at(140, "ShopScreenStorage")
 
@@ -94,6 +95,7 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
 void BuildScreenScene(Scene& scene, const ScreenOptions& options) {
     AddSprintCounter(scene);
+    AddDailyMissions(scene);
     Object& canvas = ui::AddCanvas(scene, "CanvasMorvenex", kCanvasOrder).Owner();
     canvas.Add<CanvasScalerForIPad>();
     AddScreens(AddManager(scene, canvas, options), options);

@@ -7,6 +7,8 @@
 #include "gameplay/sound/music.h"
 #include "gameplay/sound/sound_controller.h"
 #include "platform/storage/preferences.h"
+#include "progression/daily_bonus/daily_bonus_screen.h"
+#include "progression/missions/mission_display.h"
 #include "screens/framework/screens_manager.h"
 #include "screens/result/level_stars.h"
 #include "services/ads/dravo_ads_manager.h"
@@ -27,11 +29,19 @@ void GameManager::OnStart() {
 Routine GameManager::StartState() {
     co_await NextFrame();
     _screensManager = FindOn<MorvenexScreensManager>("MorvenexScreens");
+    const Ref<DailyBonusScreen> dailyBonus = FindOn<DailyBonusScreen>(DailyBonusScreen::kObjectName);
+    const bool missionsDue = FindOnTagged<MissionScreenDisplay>(MissionsContainerMono::Tag)->IsShowScreen();
+    const bool bonusDue = dailyBonus->GetDailyBonusStatus();
     _screensManager->ShowStartScreen();
     co_await Seconds(0.5f);
     dravoAdsManager->ShowBanner();
     // A pop-up would take the game screen from a player who has begun already; it is still due at the next level.
     if (_playing) co_return;
+    if (bonusDue) {
+        dailyBonus->Offer();
+    } else if (missionsDue) {
+        _screensManager->ShowDailyMissionsScreen();
+    }
 
     const int offer = _morvenexConfig->VipScreenOptionIndex();
     if (offer != 0 && _mapBuilder->isCrystalLevel() &&

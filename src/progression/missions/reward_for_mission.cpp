@@ -5,7 +5,7 @@
 namespace bv {
 
 void RewardForMission::GetPrize(IMission mission) {
-    DiamondFlightManager& flight = *Owner().Get<DiamondFlightManager>();
+    DiamondFlightManager& flight = *Owner().GetInChildren<DiamondFlightManager>();
     flight.SetEmptyTransform(Owner().Parent()->Child(0));
     PayCrystals(flight, {.amount = mission.RewardCount(),
                          .from = Owner().Position(),

@@ -4,7 +4,7 @@
 
 namespace bv {
 
-/// On the model of a crystals prize, beside a `DiamondFlightManager`. The crystals scatter round the first child of
+/// On the model of a crystals prize, above a `DiamondFlightManager`. The crystals scatter round the first child of
 /// the model's parent.
 class RewardForMission final : public Component, public IChangingPrize {
 public:

@@ -2,8 +2,10 @@
 
 #include "content/sounds/daily_sounds.h"
 #include "content/ui/chest_show.h"
+#include "content/ui/screen_kit.h"
 #include "content/ui/screens/chest_screens.h"
 #include "content/ui/screens/daily_screens.h"
+#include "progression/chests/chest_box_screen.h"
 #include "progression/daily_bonus/day_panels.h"
 
 namespace bv {
@@ -64,6 +66,7 @@ void FinishTile(CompletedDaysSkin& skin, int day) {
 
 DaysInfoMonoBehaviour& AddDays(Object& sheet, Object& burstPoint) {
     Object& row = Node(sheet, "Days", Centre(0, 0, 0, 0));
+    DiamondFlightManager& flight = CrystalFlight(burstPoint, "Flight", Fill());
     int day = 0;
     for (const Gift& gift : kGifts) {
         const float x = (static_cast<float>(day++) - 1.5f) * 178;
@@ -72,8 +75,7 @@ DaysInfoMonoBehaviour& AddDays(Object& sheet, Object& burstPoint) {
         Text(skin.Owner(), "Amount", std::to_string(gift.crystals), Bottom(0, 36, 150, 54), Outlined(40));
         FinishTile(skin, day);
         skin.startDiamondPos = burstPoint;
-        skin.diamondFlightManager = AddPrizeFlight(Node(skin.Owner(), "Flight").SetActive(false));
-        skin.diamondFlightManager->SetEmptyTransform(burstPoint.Child(0));
+        skin.diamondFlightManager = flight;
     }
 
     CompletedDaysSkin& last = AddTile(row, ++day, Centre(0, 116, 700, 226), Rgb(0xc9a0ff), kRoyal);
@@ -111,9 +113,7 @@ Object& AddToday(Object& sheet, DailyBonusController& popUp) {
     AddRattlingChest(*reward.finalRewardPanel, {0, -150}, 128);
     PopIn(crystals, 0.5f);
 
-    Object& burstPoint = Node(today, "BurstPoint", Centre(0, 0, 0, 0));
-    Node(burstPoint, "Pivot", Centre(0, 0, 0, 0));
-    return burstPoint;
+    return Node(today, "BurstPoint", Centre(0, 0, 0, 0));
 }
 
 void AddClaimButton(Object& sheet, DailyBonusController& popUp, Object& burstPoint) {
@@ -143,8 +143,7 @@ void Animate(DailyBonusScreen& screen, DailyBonusController& popUp) {
 
 }  // namespace
 
-Object& AddDailyBonus(Object& parent) {
-    Object& object = Node(parent, DailyBonusScreen::kObjectName);
+DailyBonusController& BuildDailyBonusScreen(Object& object) {
     auto& screen = object.Add<DailyBonusScreen>();
     screen.daysForWaiting = 1;
     screen.backgroundPanel = Dimmer(object, "Background", 0.8f).Owner().SetActive(false);
@@ -158,11 +157,20 @@ Object& AddDailyBonus(Object& parent) {
     AddClaimButton(sheet, popUp, burstPoint);
     Ribbon(sheet, "DAILY BONUS", Centre(0, 580, 580, 124), kRed, 62);
     popUp.days = AddDays(sheet, burstPoint);
-
-    popUp.dailyChestBoxScreen = Node(object, "DailyChestBoxScreen").SetActive(false);
-    BuildDailyChestBoxScreen(*popUp.dailyChestBoxScreen);
     Animate(screen, popUp);
-    return object;
+    return popUp;
+}
+
+void BuildDailyBonusChest(Object& screen, DailyBonusController& popUp) {
+    BuildDailyChestBoxScreen(screen);
+    popUp.dailyChestBoxScreen = screen;
+    // The screens manager knows nothing of this screen, so it has to make way for the chest room by itself.
+    const Ref<ChestBoxScreen> chest = screen.Get<ChestBoxScreen>();
+    chest->_nextButton->onClick.Add([chest, dimmer = popUp.Owner().Get<DailyBonusScreen>()->backgroundPanel] {
+        if (chest->SetChestRoomAfter()) return;
+        dimmer->SetActive(false);
+        chest->Owner().SetActive(false);
+    });
 }
 
 }  // namespace bv

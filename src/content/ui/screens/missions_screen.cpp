@@ -2,6 +2,7 @@
 
 #include "content/sounds/daily_sounds.h"
 #include "content/ui/chest_show.h"
+#include "content/ui/screen_kit.h"
 #include "content/ui/screens/daily_screens.h"
 #include "engine/core/assets.h"
 #include "engine/core/text.h"
@@ -9,8 +10,6 @@
 #include "localisation/tables/language_choice.h"
 #include "progression/missions/mission_display.h"
 #include "progression/missions/reward_for_mission.h"
-#include "screens/effects/diamond_flight.h"
-#include "screens/framework/screen_presets.h"
 #include "screens/framework/screens_manager.h"
 
 namespace bv {
@@ -151,17 +150,6 @@ Object& AddStamp(Object& parent, std::string name, const Place& place) {
     return stamp;
 }
 
-DiamondFlightManager& AddPrizeFlight(Object& object) {
-    auto& flight = object.Add<DiamondFlightManager>();
-    flight.onTopOfAll = true;
-    flight._diamondPrefab = {"Diamond", [](Object& crystal) {
-                                 crystal.Add<RectTransform>().SetSizeDelta(Vec2(64));
-                                 crystal.Add<Image>().sprite = "crystal";
-                                 crystal.Add<FlyingDiamond>()._StartSize = {0.7f, 1.1f};
-                             }};
-    return flight;
-}
-
 void AddDailyMissions(Scene& scene) {
     Object& object = scene.AddRoot("DailyMissionsContainer").SetTag(MissionsContainerMono::Tag);
     object.Add<TimerDailyMissionsMono>();
@@ -171,22 +159,12 @@ void AddDailyMissions(Scene& scene) {
     object.Add<MissionScreenDisplayMono>()._levelNumberDisplayScreen = kPopUpLevel;
 }
 
-Object& AddMissionTexts(Object& parent) {
-    Object& texts = Node(parent, "MissionTexts").SetActive(false);
-    auto& names = texts.Add<DailyL10n>();
-    for (const char* name : {"Levels", "Crystals", "Keys", "Hostages", "Stabs", "AllMissions", "ThreeStars"}) {
-        names._text.emplace_back(Text(texts, name, name, Fill(), Plain(33)));
-    }
-    return texts;
-}
-
 void BuildMissionsScreen(Object& object, Object& missionTexts) {
     auto& screen = object.Add<DailyMissionScreenMono>();
     screen._localizationObj = missionTexts;
+    missionTexts.Add<DailyL10n>()._text = missionTexts.GetAllInChildren<TextGraphic>(Among::All);
 
-    Object& panel = Node(object, "MainPanel");
-    panel.Add<ScreenStatePreset>();
-    panel.Add<ScreenStateReader>()._mainPreset = true;
+    Object& panel = Part(Node(object, "Panel"), Entrance::Fade);
     auto& dealing = panel.Add<AudioSource>();
     dealing.clip = sounds::MissionsDealt();
     dealing.playOnEnable = true;
@@ -199,6 +177,7 @@ void BuildMissionsScreen(Object& object, Object& missionTexts) {
     for (int i = 0; i < kMissionsInDay; ++i) AddMission(panel, screen, i);
     screen.resetMissionsButton = RewardedButton(panel, "Button_Reset", Centre(0, -616, 460, 124), "RESET");
     PopIn(screen.resetMissionsButton->Owner().SetActive(false), 0.4f);
+    MainPreset(object);
 }
 
 void DressMissionsButton(Object& button) {
@@ -213,7 +192,7 @@ void AddMissionReward(Object& model) {
     // The model is one unit across, and is shown at 220.
     Object& plate = model.AddChild("Amount", {0, -0.33f, -0.5f}).SetLocalScale(1.f / 220);
     model.Add<RewardForMission>()._count = RichText(plate, "Text", "", Centre(0, 0, 220, 80), Outlined(58));
-    AddPrizeFlight(model);
+    CrystalFlight(model, "Flight", Centre(0, 0, 0, 0));
 }
 
 }  // namespace bv

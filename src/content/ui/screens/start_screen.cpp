@@ -1,3 +1,4 @@
+#include "content/ui/screens/daily_screens.h"
 #include "content/ui/screens/frame_screens.h"
 #include "content/ui/screens/level_widgets.h"
 #include "screens/screens/level_screens.h"
@@ -52,6 +53,7 @@ void BuildStartScreen(Object& screen) {
     SideButton(screen, "Button_Storage", Entrance::FromLeft, 1, kBlue, {"BLADES", "storage"});
     SideButton(screen, "Button_DailyMissions", Entrance::FromRight, 0, kGreen, {"DAILY MISSIONS", "missions"});
     Part(AddSprintBar(screen, Top(0, 222, 700, 120)), Entrance::Drop, 0.08f);
+    DressMissionsButton(*screen.FindChild("Button_DailyMissions"));
     SkipLabelsTo(screen, 15);
     AddHint(screen);
     MainPreset(screen);
