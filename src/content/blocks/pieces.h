@@ -8,10 +8,10 @@ namespace bv {
 
 class Diamond;
 
-inline constexpr float kCubeSize = 2, kCubeDepth = 3;
+inline constexpr float kCubeSize = 2, kCubeDepth = 2.6f;
 inline constexpr float kRoadWidth = 16;
 /// The yaw of something flat that is to face the following camera.
-inline constexpr float kTowardCamera = 55;
+inline constexpr float kTowardCamera = 52;
 
 // What can be cut is saturated, and red with spikes always means danger.
 namespace palette {

@@ -136,11 +136,12 @@ Object& AddReadyMarker(Scene& scene) {
     return marker;
 }
 
-void AddCamera(Scene& scene, Object& hero, Object& blade) {
-    constexpr Vec3 kBehind{-52, 41, -48};
+void AddCamera(Scene& scene, Object& blade) {
+    constexpr Vec3 kBehind{-48, 47, -56};
     // The turn that the finish view adds to the head's is level at this pitch only.
-    const Quat along = Euler(20.6f, 58.5f, 0);
+    const Quat along = Euler(20.6f, 53, 0);
 
+    Object& focus = scene.AddRoot("CameraFocus").Add<CameraFocus>().Owner();
     Object& holder = scene.AddRoot("CameraHolder", {0, 1, 0});
     Object& head = holder.AddChild("CameraHead", kBehind).SetLocalRotation(along);
     Object& eye = head.AddChild("Main Camera").SetTag("MainCamera");
@@ -149,7 +150,7 @@ void AddCamera(Scene& scene, Object& hero, Object& blade) {
         {{0, {}}, {0.04f, {0.3f, -1.1f, 0}}, {0.1f, {-0.3f, 0.7f, 0}}, {0.17f, {0.1f, -0.35f, 0}}, {0.26f, {}}});
 
     CamMove& follow = holder.Add<CamMove>();
-    follow._target = hero;
+    follow._target = focus;
     follow._sward = blade;
     follow._camera = eye.Add<Camera>();
     follow._camera->focalLength = follow._maxCamView = 20;
@@ -179,7 +180,7 @@ void AddPlayer(Scene& scene) {
     Control& hero = AddHero(scene);
     Stick& blade = AddBlade(scene, hero);
     hero.ParticleCube2 = AddReadyMarker(scene);
-    AddCamera(scene, hero.Owner(), blade.Owner());
+    AddCamera(scene, blade.Owner());
 }
 
 }  // namespace bv

@@ -81,4 +81,11 @@ void CamMove::Jolt() {
     Camera::Main()->Owner().Get<Animator>()->SetTrigger("Drag");
 }
 
+void CameraFocus::OnFrame() {
+    const Object &hero = Control::Instance->Owner(), &blade = *Control::Instance->StickParent;
+    const bool hinged = hero.IsWithin(blade) && blade.Get<Joint>();
+    _lag = std::max(_lag * 0.93f, hinged ? 0.8f * (hero.Position().x - blade.Position().x) : 0);
+    Owner().SetPosition(hero.Position() - kRight * _lag);
+}
+
 }  // namespace bv
