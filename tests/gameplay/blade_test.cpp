@@ -99,7 +99,8 @@ TEST(Blade, BreaksJustPastADangerAndLeavesASaneBlade) {
         level.Hold(55);
         ASSERT_TRUE(level.WaitUntil([&] { return level.Heard("BladeBreak") > 0; }, 3));
         EXPECT_THAT(level.Hero().BladeLength(), testing::AllOf(testing::Gt(15), testing::Lt(38)));
-        EXPECT_NEAR(Distance(level.HeroPosition(), level.Blade().Owner().Position()), level.Hero().BladeLength(), 0.1);
+        EXPECT_NEAR(Distance(level.HeroPosition(), level.Blade().Owner().Position()), level.Hero().BladeLength(),
+                    0.1);
         EXPECT_TRUE(FindByTag("GarbageBlade"));
         EXPECT_EQ(Settle(level).kind, Kind::Landed);
         level.Wait(2);
@@ -145,7 +146,8 @@ TEST(Hero, RandomMovesAlwaysEndWellDefinedAndNearlyAlwaysSoon) {
             TestLevel level({.finish = Flat, .preferences = {{"Level", number}}});
             for (Kind kind = Kind::Landed; kind == Kind::Landed && level.HeroPosition().x < 480; ++moves) {
                 const int hold = random.Range(1, 75), spinAfter = random.Chance(0.25f) ? random.Range(1, 18) : 0;
-                SCOPED_TRACE(fmt::format("level {}, from {}, hold {}, spin {}", number, level.HeroPosition().x, hold, spinAfter));
+                SCOPED_TRACE(fmt::format("level {}, from {}, hold {}, spin {}", number, level.HeroPosition().x,
+                                         hold, spinAfter));
                 level.Hold(hold);
                 level.Tick(spinAfter);
                 if (spinAfter > 0) level.Hold(1);
@@ -154,13 +156,16 @@ TEST(Hero, RandomMovesAlwaysEndWellDefinedAndNearlyAlwaysSoon) {
                 durations.push_back(outcome.ticks + spinAfter);
                 ASSERT_NE(kind, Kind::Unsettled) << "at " << outcome.hero.x << ", " << outcome.hero.y;
                 ASSERT_TRUE(std::isfinite(outcome.hero.x + outcome.hero.y));
-                if (kind == Kind::Landed) { EXPECT_GT(outcome.hero.y - level.Hero().FloorY(), 0.9); }
+                if (kind == Kind::Landed) {
+                    EXPECT_GT(outcome.hero.y - level.Hero().FloorY(), 0.9);
+                }
             }
         }
     }
     std::ranges::sort(durations);
     const int slow = durations[durations.size() * 99 / 100];
-    RecordProperty("ticks", fmt::format("{} moves: median {}, 99th {}, longest {}", durations.size(), durations[durations.size() / 2], slow, durations.back()));
+    RecordProperty("ticks", fmt::format("{} moves: median {}, 99th {}, longest {}", durations.size(),
+                                        durations[durations.size() / 2], slow, durations.back()));
     EXPECT_LE(slow, 3 * kTicksPerSecond);
 }
 

@@ -36,7 +36,8 @@ TEST(Cutting, AnObstacleLearnsWhenItsLastCubeIsGone) {
     TestLevel level({[](Block& block) {
         Object& group = block.Ground(200).Cubes(shapes::Tower(15, 1), {.x = 30});
         group.Add<ObstacleCubeCounter>().allCubesCutObject = group;
-        group.Add<FullCutedObstacle>()._rewardEvent.Add([] { Prefs().SetInt("Calls", Prefs().GetInt("Calls") + 1); });
+        group.Add<FullCutedObstacle>()._rewardEvent.Add(
+            [] { Prefs().SetInt("Calls", Prefs().GetInt("Calls") + 1); });
     }});
     level.Vault(25);
     EXPECT_EQ(Prefs().GetInt("Calls"), 0);
@@ -59,7 +60,8 @@ TEST(Cutting, ACubeThatHasGoneBackToThePoolIsACubeAgain) {
     EXPECT_TRUE(first->IsWithin(again));
     EXPECT_EQ(first->LocalScale(), Vec3(kCubeSize, kCubeSize, kCubeDepth));
     EXPECT_EQ(first->Position().z, 0);
-    EXPECT_EQ(FindByType<CuttingLevelProgress>()->TotalCubes(), total + std::ssize(again.GetAllInChildren<CutableObject>()));
+    EXPECT_EQ(FindByType<CuttingLevelProgress>()->TotalCubes(),
+              total + std::ssize(again.GetAllInChildren<CutableObject>()));
     EXPECT_EQ(again.GetAllInChildren<CutableObject>().size(), cubes);
     level.Vault(30);
     EXPECT_TRUE(first->Get<CutableObject>()->Cut());
@@ -80,13 +82,14 @@ TEST(Cutting, AGroupIsPaintedFromItsFirstColourUpToItsSecond) {
 }
 
 TEST(Crystals, EachCountsOnceWhetherTouchedOrKnockedLoose) {
-    TestLevel level({.block =
-                         [](Block& block) {
-                             block.Ground(200).CrystalArc({.pivot = 0, .radius = 40, .count = 3}).Crystal({90, 10, 0});
-                             MakeCrystal(block.Root().AddChild("Loose", {15, 20, 0})).SetCanFall(true);
-                             AddTrigger(block.Root(), "SecondGround", "Ground", {15, 0, -30}, {80, 200, 6});
-                         },
-                     .preferences = {{"LevelDiamonds", 7}}});
+    TestLevel level(
+        {.block =
+             [](Block& block) {
+                 block.Ground(200).CrystalArc({.pivot = 0, .radius = 40, .count = 3}).Crystal({90, 10, 0});
+                 MakeCrystal(block.Root().AddChild("Loose", {15, 20, 0})).SetCanFall(true);
+                 AddTrigger(block.Root(), "SecondGround", "Ground", {15, 0, -30}, {80, 200, 6});
+             },
+         .preferences = {{"LevelDiamonds", 7}}});
     EXPECT_EQ(LevelDiamonds::Count(), 0);
     level.Vault(40);
     level.Wait(2);
@@ -95,7 +98,10 @@ TEST(Crystals, EachCountsOnceWhetherTouchedOrKnockedLoose) {
 
 TEST(Key, IsFoundOnceForEachLevelNumber) {
     for (const auto& [foundOn, keys] : {std::pair{8, 1}, {9, 0}}) {
-        TestLevel level({.block = [](Block& block) { Instantiate(KeyPrefab(), {block.Ground(200).Root(), Vec3(20, 20, 0)}); },
+        TestLevel level({.block =
+                             [](Block& block) {
+                                 Instantiate(KeyPrefab(), {block.Ground(200).Root(), Vec3(20, 20, 0)});
+                             },
                          .preferences = {{"Level", 9}, {"KeyPicedUpLevel", foundOn}}});
         level.Vault(40);
         level.Wait(2);

@@ -73,7 +73,9 @@ TEST(LevelChoice, PastTheLastLevelOnlyEverySeventhIsACrystalRush) {
 TEST(LevelChoice, TheFinishGoesByTheLevelsNumber) {
     TestLevel level;
     const MapBuilder& map = *FindByType<MapBuilder>();
-    const auto combined = [&](int number) { return &map._combinedFinishBlock[(number - 3) % map._combinedFinishBlock.size()]; };
+    const auto combined = [&](int number) {
+        return &map._combinedFinishBlock[(number - 3) % map._combinedFinishBlock.size()];
+    };
     for (const auto& [number, finish] : {std::pair{2, &map._finishForFirstLevels},
                                          {3, &map._baseFinishBlock[0]},
                                          {5, &map._baseFinishBlock[2]},
@@ -96,9 +98,11 @@ TEST(LevelChoice, AnyStoredLevelCanBePlayed) {
 }
 
 TEST(Map, GroundLiesWhereABlockTellsItAndNowhereElse) {
-    TestLevel level({[](Block& block) { block.Ground(20).Gap(10).Step(6).Ground(15).Step(-9).Ground(15).Gap(8).Ground(20); }});
+    TestLevel level(
+        {[](Block& block) { block.Ground(20).Gap(10).Step(6).Ground(15).Step(-9).Ground(15).Gap(8).Ground(20); }});
     constexpr float kNone = 99;
-    for (const auto& [x, y] : {std::pair{10.f, 0.f}, {25, kNone}, {35, 6}, {50, -3}, {64, kNone}, {80, -3}, {100, -3}}) {
+    for (const auto& [x, y] :
+         {std::pair{10.f, 0.f}, {25, kNone}, {35, 6}, {50, -3}, {64, kNone}, {80, -3}, {100, -3}}) {
         const auto hit = Physics().Raycast({x, 50, 0}, -kUp);
         EXPECT_NEAR(hit->collider->Tag() == "Ground" ? hit->point.y : kNone, y, 0.01) << x;
     }
@@ -128,7 +132,9 @@ TEST(ScoreFinish, PaysTheBlockLandedOnAndOnlyOnce) {
 
 TEST(Camera, KeepsTheHeroAndTheFootOfHisBladeInView) {
     TestLevel level({[](Block& block) { block.Ground(300); }});
-    const auto seen = [](const Vec3& point) { return Rect{{0, 0}, {1, 1}}.Contains(Camera::Main()->ToViewport(point)); };
+    const auto seen = [](const Vec3& point) {
+        return Rect{{0, 0}, {1, 1}}.Contains(Camera::Main()->ToViewport(point));
+    };
     EXPECT_TRUE(seen({85, 0, 0}));
     level.Hold(69);
     for (; level.HeroPosition().y > 3; level.Tick()) {

@@ -42,7 +42,8 @@ TestLevel::TestLevel(const LevelSetUp& setUp) : Session(OptionsOf(setUp)) {
         if (const Ref<MapBuilder> builder = FindByType<MapBuilder>()) ReplaceBlocks(*builder, setUp);
         if (scene.Name() != "loading" || !setUp.block) return;
         Use<Resources>().Add("GameObstacles/Block-Test-Test", BlockPrefab("Block-Test-Test", setUp.block));
-        for (Prefab& asset : FindByType<LevelCompositionLoader>()->levelCompositions) asset = LevelAssets("1\t0\tTest").front();
+        for (Prefab& asset : FindByType<LevelCompositionLoader>()->levelCompositions)
+            asset = LevelAssets("1\t0\tTest").front();
     });
     Bot(*this).Start();
 }

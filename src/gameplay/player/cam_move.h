@@ -53,8 +53,8 @@ private:
     bool _lookAtHero = false, _finish = false;
 };
 
-/// What the camera follows in play: the hero, except that it stays near the foot of a falling blade, so that the whole
-/// cut is seen, and catches up with him afterwards.
+/// What the camera follows in play: the hero, except that it stays near the foot of a falling blade, so that the
+/// whole cut is seen, and catches up with him afterwards.
 class CameraFocus final : public Component {
     void OnFrame() override;
 
