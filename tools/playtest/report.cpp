@@ -8,6 +8,7 @@
 #include "playtest/ads.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
+#include "screens/framework/screens_manager.h"
 
 namespace bv {
 namespace {
@@ -30,6 +31,16 @@ Json Labels() {
     return labels;
 }
 
+Json ActiveScreens() {
+    Json screens = Json::array();
+    if (const Ref<MorvenexScreensManager> manager = FindByType<MorvenexScreensManager>()) {
+        for (const Ref<Object>& screen : manager->ScreenObjects()) {
+            if (screen->ActiveInHierarchy()) screens.push_back(screen->Name());
+        }
+    }
+    return screens;
+}
+
 Json OpenAd() {
     if (!ads::Open()) return nullptr;
     return ads::Open() == AdKind::Rewarded ? "rewarded" : "interstitial";
@@ -46,6 +57,7 @@ std::string StateReport() {
         hero = {{"x", found->Position().x}, {"y", found->Position().y}};
     return Line({{"tick", Time().tick},
                  {"scene", Use<Scenes>().Active().Name()},
+                 {"screens", ActiveScreens()},
                  {"buttons", buttons},
                  {"labels", Labels()},
                  {"hero", hero},

@@ -1,5 +1,6 @@
 #include "content/ui/chest_show.h"
 #include "content/ui/screens/frame_screens.h"
+#include "localisation/tables/language_choice.h"
 #include "screens/screens/rating.h"
 
 namespace bv {
@@ -16,7 +17,7 @@ void BuildRateUsScreen(Object& screen, MorvenexScreensManager& manager) {
         PopIn(star.SetLocalRotation(Euler(0, 0, -7.f * i)), 0.45f + 0.09f * i);
     }
     Part(ChunkyButton(screen, "Button_RateUs", popUp.At(0, 496, 520, 134), kGreen, {"RATE US"}).Owner(), Entrance::Rise);
-    Part(Text(screen, "Question", "LOVE THIS GAME?", popUp.At(0, 184, 620, 124), Plain(54)).Owner(), Entrance::Rise);
+    Part(Text(screen, "Question", MorvenexL10NFactory::Create()->LoveThisGameQ(), popUp.At(0, 184, 620, 124), Plain(44)).Owner(), Entrance::Rise);
     Part(TextButton(screen, "Button_NotNow", popUp.At(0, 620, 420, 96), "NOT NOW", kSoftInk).Owner(), Entrance::Rise);
     MainPreset(screen);
 }
