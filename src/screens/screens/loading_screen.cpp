@@ -35,7 +35,7 @@ Routine FakeLoading::Load() {
 Routine FakeLoading::FillEvenly() {
     for (float remaining = _loadingTime; remaining > 0;) {
         co_await NextStep();
-        remaining -= Clock::kStep;
+        remaining -= Time().delta;
         MoveBar(std::min(1.f, (_loadingTime - remaining) / _loadingTime));
     }
 }
