@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/loading_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/screen_scene.h"
 #include "content/ui/overlay.h"
@@ -11,7 +12,8 @@ void InstallContent() {
     overlay::ProvideAdView();
     overlay::ProvideSheetView();
     Scenes& scenes = Use<Scenes>();
-    scenes.Define("loading", BuildLoadingScene);
+    scenes.Define("loading", [](Scene& scene) { BuildLoadingScene(scene); });
+    scenes.Define("SampleScene", BuildLevelScene);
     scenes.Define("ScreenScene", [](Scene& scene) { BuildScreenScene(scene); });
     scenes.Load("loading");
 }

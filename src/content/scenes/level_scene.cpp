@@ -12,6 +12,7 @@
 #include "gameplay/cutting/collectibles.h"
 #include "gameplay/cutting/cube_groups.h"
 #include "gameplay/cutting/cutable_object.h"
+#include "gameplay/flow/custom_level_loader.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/level/level_colors.h"
 #include "gameplay/level/level_loader.h"
@@ -91,6 +92,7 @@ void BuildLevelScene(Scene& scene) {
     AddPlayer(scene);
     AddCatalogue(scene);
     AddTouchSurface(scene);
+    scene.AddRoot("LoadingScenes").Add<LoadingScenesMonoBehaviour>();
 }
 
 }  // namespace bv

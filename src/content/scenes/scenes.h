@@ -4,7 +4,6 @@
 
 namespace bv {
 
-void BuildLoadingScene(Scene& scene);
 void BuildLevelScene(Scene& scene);
 
 /// For the first scene: "LevelCompositionLoader", which outlives every level.

@@ -8,6 +8,7 @@
 #include "content/ui/screens/level_widgets.h"
 #include "content/ui/screens/result_screens.h"
 #include "content/ui/screens/vip_level_screen.h"
+#include "gameplay/flow/custom_level_loader.h"
 #include "localisation/binders/text_binders.h"
 #include "screens/framework/device_scaling.h"
 #include "screens/framework/morvenex_level_manager.h"
@@ -19,10 +20,14 @@ namespace {
 
 constexpr int kCanvasOrder = 10;  // over the level's own canvas
 
-MorvenexScreensManager& AddManager(Scene& scene, Object& canvas, const ScreenOptions&) {
+MorvenexScreensManager& AddManager(Scene& scene, Object& canvas, const ScreenOptions& options) {
     Object& loader = scene.AddRoot("SceneLoader");
     loader.Add<BaseGameWrapper>();
-    loader.Add<MorvenexLevelManager>();
+    if (options.loader == ScreenOptions::Loader::Custom) {
+        loader.Add<CustomLevelLoader>();
+    } else {
+        loader.Add<MorvenexLevelManager>();
+    }
 
     Object& object = ui::Node(canvas, "MorvenexScreens").SetTag("MorvenexScreens");
     auto& manager = object.Add<MorvenexScreensManager>();
@@ -52,7 +57,7 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
     Object& texts = at(0, "Texts");
     BuildBoundTexts(texts);
 
-    BuildStartScreen(at(7, "StartScreen").SetActive(true));
+    BuildStartScreen(at(7, "StartScreen"));
 
     BuildGameScreen(at(16, "GameScreen"));
 

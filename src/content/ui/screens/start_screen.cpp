@@ -39,7 +39,7 @@ void AddHint(Object& screen) {
         .Alpha(track.Owner(), {{0.2f, 0}, {0.35f, 1}, {1.3f, 1}, {1.55f, 0}})
         .Drive({{0.3f, 0}, {1.3f, 1, Ease::Linear}}, [ring = Ref(ring)](float held) { ring->fillAmount = held; })
         .Loop();
-    Text(hint, "Text", "HOLD TO GROW\nRELEASE TO FALL", Bottom(0, 56, 720, 136), Outlined(48));
+    Text(hint, "Text", "TAP & HOLD TO GROW, RELEASE TO FALL", Bottom(0, 56, 720, 136), Outlined(48));
     Part(hint, Entrance::Rise, 0.15f);
 }
 
@@ -51,7 +51,7 @@ void BuildStartScreen(Object& screen) {
     Part(IconButton(screen, "Button_Settings", TopLeft(80, 84, 104, 108), "settings").Owner(), Entrance::Drop);
     SideButton(screen, "Button_Shop", Entrance::FromLeft, 0, kViolet, {"SHOP", "shop"});
     SideButton(screen, "Button_Storage", Entrance::FromLeft, 1, kBlue, {"BLADES", "storage"});
-    SideButton(screen, "Button_DailyMissions", Entrance::FromRight, 0, kGreen, {"DAILY MISSIONS", "missions"});
+    SideButton(screen, "Button_DailyMissions", Entrance::FromRight, 0, kGreen, {"MISSIONS", "missions"});
     Part(AddSprintBar(screen, Top(0, 222, 700, 120)), Entrance::Drop, 0.08f);
     DressMissionsButton(*screen.FindChild("Button_DailyMissions"));
     SkipLabelsTo(screen, 15);
