@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/blocks/library.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/screen_scene.h"
@@ -11,6 +12,7 @@ namespace bv {
 void InstallContent() {
     overlay::ProvideAdView();
     overlay::ProvideSheetView();
+    InstallBlocks();
     Scenes& scenes = Use<Scenes>();
     scenes.Define("loading", [](Scene& scene) { BuildLoadingScene(scene); });
     scenes.Define("SampleScene", BuildLevelScene);

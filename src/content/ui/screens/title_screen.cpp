@@ -31,7 +31,8 @@ MeshRef IslandMesh() {
     cube(0.75f, {{5.7f, 4.5f, 0}, {20, 0, -28}}, kRed, kGold);
     cube(1, {{5.1f, 6.2f, 0}, {-15, 25, 40}}, kRed, kGold);
     island.Sides(6).Faceted();
-    for (int i = -1; i <= 1; ++i) island.Gem(Rgb(0xee6bff), 0.55f, 1.1f, {{0.4f + 1.5f * i, 2.3f - 0.7f * i * i, 0}});
+    for (int i = -1; i <= 1; ++i)
+        island.Gem(Rgb(0xee6bff), 0.55f, 1.1f, {{0.4f + 1.5f * i, 2.3f - 0.7f * i * i, 0}});
     return island.Build();
 }
 
