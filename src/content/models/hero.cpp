@@ -34,7 +34,7 @@ PlayerSkinController::Pieces AddPieces(Object& skin, const items::Range& range, 
     PlayerSkinController::Pieces objects;
     for (const Piece& piece : pieces) {
         Object& object = skin.AddChild(piece.name).SetActive(std::ssize(objects) == worn);
-        object.Add<MeshRenderer>().castsShadow = true;
+        object.Add<MeshRenderer>();
         object.Add<PieceLoader>(piece);
         objects.emplace_back(object);
     }
