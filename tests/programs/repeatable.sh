@@ -16,3 +16,4 @@ play() {
 blind=$(play '' 0.5)
 seen=$(play "shot $folder/picture.png" 0.5)
 [[ -s $folder/picture.png && $blind == "$seen" ]] || { echo "without pictures $blind, with them $seen"; exit 1; }
+[[ $(play '' 0.3) != "$blind" ]] || { echo "other play gave the same hash, so the script does not reach the level"; exit 1; }
