@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/catalogue/catalogue.h"
+#include "content/models/hero.h"
 #include "content/scenes/screen_scene.h"
 #include "localisation/tables/language_choice.h"
 #include "support/test_game.h"
@@ -17,6 +19,8 @@ std::string Upper(std::string text) {
 /// A label that is bound to the wrong text was built with another one than the English binder gives it.
 void ExpectLabelsAtTheirIndexes(const ScreenOptions& options) {
     TestGame game;
+    AddHeroLook(Use<Scenes>().Active().AddRoot("Hero"));
+    AddCatalogue(Use<Scenes>().Active());
     const auto english = MorvenexGameL10NFactory::Create();
     Use<Scenes>().Define("ScreenScene", [&](Scene& scene) {
         BuildScreenScene(scene, options);

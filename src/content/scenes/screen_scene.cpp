@@ -7,6 +7,7 @@
 #include "content/ui/screens/frame_screens.h"
 #include "content/ui/screens/level_widgets.h"
 #include "content/ui/screens/result_screens.h"
+#include "content/ui/screens/shop_screens.h"
 #include "content/ui/screens/vip_level_screen.h"
 #include "gameplay/flow/custom_level_loader.h"
 #include "localisation/binders/text_binders.h"
@@ -45,7 +46,7 @@ MorvenexScreensManager& AddManager(Scene& scene, Object& canvas, const ScreenOpt
 
 /// The binder knows each plain label by its index in the canvas, so the screens stand in a fixed order, each from a
 /// fixed label on. It is the order of drawing too.
-void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOptions& options) {
+void AddScreens(MorvenexScreensManager& manager, const ScreenOptions& options) {
     /// An empty screen, inactive.
     const auto at = [&](int firstLabel, const char* name) -> Object& {
         ui::SkipLabelsTo(manager.Owner(), firstLabel);
@@ -57,7 +58,8 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
     Object& texts = at(0, "Texts");
     BuildBoundTexts(texts);
 
-    BuildStartScreen(at(7, "StartScreen"));
+    Object& start = at(7, "StartScreen");
+    BuildStartScreen(start);
 
     BuildGameScreen(at(16, "GameScreen"));
 
@@ -82,11 +84,14 @@ void AddScreens(MorvenexScreensManager& manager, [[maybe_unused]] const ScreenOp
 
     BuildDailyBonusChest(at(134, "DailyChestBoxScreen"), dailyBonus);
 
-    // at(140, "ShopScreenStorage")
+    BuildStorageScreen(at(140, "ShopScreenStorage"), start);
 
     BuildVipLevelScreen(at(156, "VipLevelScreen"));
 
-    // at(176, "ShopScreen")
+    Object& shop = at(176, "ShopScreen");
+    options.shop == ScreenOptions::Shop::Characters ? BuildCharacterShop(shop, manager)
+                                                    : BuildShelfShop(shop, manager);
+    AddShopBadge(start);
 
     BuildPauseScreen(at(243, "PauseScreen"));
     AddPauseMode(manager.Owner());

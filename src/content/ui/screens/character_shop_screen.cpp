@@ -37,20 +37,22 @@ void UnlockShow(Clip& clip, ProductModelMonoBehaviour& cell, Object& reel, const
     clip.Call(0, cell, &ProductModelMonoBehaviour::ShowFinalParticlesEvent).Active(reel, 0, true);
     float time = 0;
     for (std::size_t notch = 0; time < kOpensAt - 0.1f; time += 0.055f + 0.011f * notch++) {
-        clip.Call(time, Playing(*effects.source, sounds::ShopNotch())).Call(time, [reel = Ref(reel), notch, kGlyphs, kColors] {
-            reel->Get<Image>()->color = kColors[notch % kColors.size()];
-            reel->Child(0).Get<Image>()->sprite = kGlyphs[notch % kGlyphs.size()];
-        });
+        clip.Call(time, Playing(*effects.source, sounds::ShopNotch()))
+            .Call(time, [reel = Ref(reel), notch, kGlyphs, kColors] {
+                reel->Get<Image>()->color = kColors[notch % kColors.size()];
+                reel->Child(0).Get<Image>()->sprite = kGlyphs[notch % kGlyphs.size()];
+            });
     }
     clip.Active(reel, kOpensAt, false)
         .Call(kOpensAt, Playing(*effects.source, sounds::ShopReveal()))
         .Call(kOpensAt, cell, &ProductModelMonoBehaviour::ShowParticlesEvent)
         .Call(kOpensAt, cell, &ProductModelMonoBehaviour::SendUpdateEvent)
-        .Scale(cell.Owner(), {{0, 1}, {1, 0.92f}, {kOpensAt, 0.75f}, {kOpensAt + 0.12f, 1.12f}, {kOpensAt + 0.35f, 1}});
+        .Scale(cell.Owner(),
+               {{0, 1}, {1, 0.92f}, {kOpensAt, 0.75f}, {kOpensAt + 0.12f, 1.12f}, {kOpensAt + 0.35f, 1}});
 }
 
 ProductModelMonoBehaviour& Cell(Object& object, const Vec2& size, const std::string& look, const Effects& effects) {
-    Placed(object, Left(0, 0, size.x, size.y));
+    MakeNode(object, Left(0, 0, size.x, size.y));
     ProductModelMonoBehaviour& cell = object.Add<ProductModelMonoBehaviour>();
     cell.productActiveSprite = look + "_owned";
     cell.productSelectedSprite = look + "_worn";
@@ -71,7 +73,7 @@ ProductModelMonoBehaviour& Cell(Object& object, const Vec2& size, const std::str
 void CommonCell(Object& object, const Effects& effects) {
     ProductModelMonoBehaviour& cell = Cell(object, Vec2(kCell), "cell", effects);
     CellPicture(object, "cell_secret");
-    cell.pointSpawn->SetLocalPosition({0, 6, 0}).SetLocalScale(0.9f);
+    cell.pointSpawn->SetLocalPosition({0, 6, 0}).SetLocalScale(0.98f);
 
     Image& reel = Shape(object, "Reel", Fill(), kGold, 38);
     reel.outline = 9;
@@ -115,7 +117,7 @@ void ExclusiveCell(Object& object, const Effects& effects) {
 }
 
 void Shelf(Object& shelf) {
-    Placed(shelf, Left(0, 0, 0, kShelfHeight));
+    MakeNode(shelf, Left(0, 0, 0, kShelfHeight));
     RectOf(shelf).SetPivot({0, 0.5f}).SetAnchoredPosition({});
     shelf.Add<ContentViewMonoBehaviour>();
 }
@@ -124,8 +126,9 @@ void ExclusiveShelf(Object& shelf) {
     Shelf(shelf);
     const auto t = MorvenexGameL10NFactory::Create();
     shelf.Add<ContentExclusiveViewMonoBehaviour>().exclusiveProductNames = {
-        t->Quiffo(), t->Knight(), t->Soldier(), t->Samurai(),  t->Spy(),      t->Astronaut(), t->Superhero(), t->Vampire(),
-        t->Monk(),   t->Druid(),  t->Dj(),      t->MetalMan(), t->WingsMan(), t->Pirate(),    t->Policeman()};
+        t->Quiffo(),    t->Knight(),    t->Soldier(),  t->Samurai(), t->Spy(),
+        t->Astronaut(), t->Superhero(), t->Vampire(),  t->Monk(),    t->Druid(),
+        t->Dj(),        t->MetalMan(),  t->WingsMan(), t->Pirate(),  t->Policeman()};
 }
 
 /// Column by column from the left: cells in two rows, cards in one.
@@ -144,7 +147,7 @@ void Arrange(Object& shelf) {
     }
 }
 
-void Shelves(Object& panel, const Effects& effects, const std::vector<ProductRef>& products) {
+void Shelves(Object& panel, const Effects& effects) {
     Object& view = Window(panel, SwitchShelfType::ScrollPanelName, Band(kShelfBottom, kShelfHeight)).Owner();
     view.Add<ScrollData>();
     StoreDataMonoBehaviour& store = panel.Add<StoreDataMonoBehaviour>();
@@ -153,7 +156,7 @@ void Shelves(Object& panel, const Effects& effects, const std::vector<ProductRef
     store.exclusiveContentPanel = {"ExclusiveShelf", ExclusiveShelf};
     store.productPreview = {"Product", [effects](Object& cell) { CommonCell(cell, effects); }};
     store.exclusiveProductPreview = {"Exclusive", [effects](Object& cell) { ExclusiveCell(cell, effects); }};
-    store.CreateStoreItems(products);
+    store.CreateStoreItems(Catalogue().Products());
     for (const Ref<Object>& shelf : view.Children()) Arrange(*shelf);
     view.Get<ScrollView>()->content = RectOf(view.Child(0));
 }
@@ -201,11 +204,15 @@ void Styles(ChangeBackgroundStyle& style, Image& sky, const Stage& stage) {
         sky->bottomColor = Lerp(kSkyBottom, Rgb(0xfff07a), share);
     };
     Animator& animator = sky.Owner().Add<Animator>();
-    animator.AddState("Blue").Drive({{0, 0}}, gild).Call(
-        0, podium("BluePodium", stage.podium.Child(0).Get<MeshRenderer>()->mesh), &ExampleTrueCodding::InitialMeshComponent);
-    animator.AddState("Gold").Drive({{0, 0.6f}, {0.15f, 1}}, gild).Call(0, podium("GoldPodium", goldPodium),
-                                                                     &ExampleTrueCodding::InitialMeshComponent);
-    animator.OnBool(ChangeBackgroundStyle::BlueBool, true, "Blue").OnBool(ChangeBackgroundStyle::BlueBool, false, "Gold");
+    animator.AddState("Blue")
+        .Drive({{0, 0}}, gild)
+        .Call(0, podium("BluePodium", stage.podium.Child(0).Get<MeshRenderer>()->mesh),
+              &ExampleTrueCodding::InitialMeshComponent);
+    animator.AddState("Gold")
+        .Drive({{0, 0.6f}, {0.15f, 1}}, gild)
+        .Call(0, podium("GoldPodium", goldPodium), &ExampleTrueCodding::InitialMeshComponent);
+    animator.OnBool(ChangeBackgroundStyle::BlueBool, true, "Blue")
+        .OnBool(ChangeBackgroundStyle::BlueBool, false, "Gold");
 
     style.blueBackground = sky.Owner();
     style.shadow = stage.halo;
@@ -214,8 +221,9 @@ void Styles(ChangeBackgroundStyle& style, Image& sky, const Stage& stage) {
 }
 
 void UnlockButtons(Object& panel) {
-    Button& paid = PriceButton(panel, SwitchShelfType::UnlockRandomButtonName,
-                               Bottom(-202, kButtonRow, kButtonSize.x, kButtonSize.y), SwitchShelfType::kPriceTextName);
+    Button& paid =
+        PriceButton(panel, SwitchShelfType::UnlockRandomButtonName,
+                    Bottom(-202, kButtonRow, kButtonSize.x, kButtonSize.y), SwitchShelfType::kPriceTextName);
     UnlockRandomProduct& unlock = paid.Owner().Add<UnlockRandomProduct>();
     unlock.inactiveColorButton = {0.62f, 0.55f, 0.72f};
     paid.onClick.Add(unlock, &UnlockRandomProduct::UnlockRandom);
@@ -249,7 +257,9 @@ AudioSource& Sounds(Object& panel) {
 
 }  // namespace
 
-void FillCharacterShop(Object& panel, MorvenexScreensManager& manager, const std::vector<ProductRef>& products) {
+void BuildCharacterShop(Object& screen, MorvenexScreensManager& manager) {
+    SkipLabelsTo(screen, 177);
+    Object& panel = ShopPanel(screen);
     const auto texts = MorvenexGameL10NFactory::Create();
     Image& sky = Backdrop(panel, "Sky", kSkyTop, kSkyBottom);
     AudioSource& source = Sounds(panel);
@@ -259,7 +269,7 @@ void FillCharacterShop(Object& panel, MorvenexScreensManager& manager, const std
     Counter(panel, kCounterHeight);
 
     ParticleSystem& confetti = AddConfetti(panel);
-    Shelves(panel, {confetti, source}, products);
+    Shelves(panel, {confetti, source});
     SwitchShelfType& tabs = Tabs(panel);
     Styles(tabs.Owner().Add<ChangeBackgroundStyle>(), sky, stage);
     tabs.exclusiveTextHint = Text(panel, "ExclusiveHint", texts->CompleteDailyMissionsToGetItems(),
@@ -271,6 +281,16 @@ void FillCharacterShop(Object& panel, MorvenexScreensManager& manager, const std
 
     confetti.Owner().SetAsLastSibling();
     Shape(panel, ProductModelMonoBehaviour::kBlockingPanelName, Fill(), kClear);
+}
+
+void AddShopBadge(Object& startScreen) {
+    Object& button = *startScreen.FindChild("Button_Shop");
+    Object& badge = Icon(button, "SaleImage", "badge", TopRight(6, 6, 60, 60)).Owner().SetActive(false);
+    Pulse(badge, 0.2f);
+    SaleImageMonoBehaviour& sale = button.Add<SaleImageMonoBehaviour>();
+    sale.saleImage = badge;
+    sale.maxLevelCompleted = 3;
+    button.Get<Button>()->onClick.Add(badge, &Object::SetActive, false);
 }
 
 }  // namespace bv

@@ -32,7 +32,7 @@ Object& CellTemplate(Object& panel, StoreCharacterPreView& preview, ParticleSyst
     cell._outline = Icon(object, "Outline", "cell_worn", Fill()).Owner().SetActive(false);
     Icon(object, "LockedSprite", "cell_locked", Fill());
 
-    Object& holder = object.AddChild("3dObject", {0, 6, -100}).SetLocalScale(180);
+    Object& holder = object.AddChild("3dObject", {0, 6, -100}).SetLocalScale(196);
     holder.Add<Animator>()
         .AddTriggeredState("Select")
         .Scale(holder, {{0, 0.7f}, {0.3f, 1, Ease::Overshoot}})
@@ -72,7 +72,8 @@ ShelfClass& ShelfTemplate(Object& content) {
 
 /// Gives the content, whose left edge is held from the view's middle.
 Object& Pager(Object& panel) {
-    ScrollView& view = Window(panel, "ShelfScrollView", Bottom(0, kShelfBottom + kShelfHeight / 2, kWidth, kShelfHeight));
+    ScrollView& view =
+        Window(panel, "ShelfScrollView", Bottom(0, kShelfBottom + kShelfHeight / 2, kWidth, kShelfHeight));
     Object& content = Node(view.Owner(), "Shelves", Centre(0, 0, kWidth, kShelfHeight));
     view.content = RectOf(content).SetPivot({0, 0.5f}).SetAnchoredPosition({-kWidth / 2, 0});
     return content;
@@ -100,9 +101,12 @@ TextGraphic& TitlePlate(Object& panel) {
 void NameGroups(Object& panel, ProductsContainer& catalogue) {
     const auto t = MorvenexGameL10NFactory::Create();
     const std::pair<items::Range, std::string> titles[]{
-        {items::kHats, t->Pick({"HATS", "ШЛЯПЫ", "SOMBREROS", "HÜTE", "CHAPEAUX", "CAPPELLI", "CHAPÉUS", "帽子", "ぼうし", "모자", "หมวก"})},
-        {items::kHeads, t->Pick({"FACES", "ЛИЦА", "CARAS", "GESICHTER", "VISAGES", "VOLTI", "ROSTOS", "头像", "かお", "얼굴", "ใบหน้า"})},
-        {items::kBodies, t->Pick({"OUTFITS", "НАРЯДЫ", "TRAJES", "OUTFITS", "TENUES", "ABITI", "ROUPAS", "服装", "ふく", "의상", "ชุด"})},
+        {items::kHats, t->Pick({"HATS", "ШЛЯПЫ", "SOMBREROS", "HÜTE", "CHAPEAUX", "CAPPELLI", "CHAPÉUS", "帽子",
+                                "ぼうし", "모자", "หมวก"})},
+        {items::kHeads, t->Pick({"FACES", "ЛИЦА", "CARAS", "GESICHTER", "VISAGES", "VOLTI", "ROSTOS", "头像",
+                                 "かお", "얼굴", "ใบหน้า"})},
+        {items::kBodies, t->Pick({"OUTFITS", "НАРЯДЫ", "TRAJES", "OUTFITS", "TENUES", "ABITI", "ROUPAS", "服装",
+                                  "ふく", "의상", "ชุด"})},
         {items::kSkins, t->Characters()},
         {items::kCommonBlades, t->Blades() + " I"},
         {items::kRareBlades, t->Blades() + " II"},
@@ -110,17 +114,21 @@ void NameGroups(Object& panel, ProductsContainer& catalogue) {
         {items::kVipBlades, t->Blades() + " VIP"}};
     Object& labels = Node(panel, "GroupTitles").SetActive(false);
     for (const auto& [range, title] : titles) {
-        catalogue._groupTitles.at(catalogue.GroupIndex(range.group)) = RichText(labels, range.group, title, Fill(), Plain(40));
+        catalogue._groupTitles.at(catalogue.GroupIndex(range.group)) =
+            RichText(labels, range.group, title, Fill(), Plain(40));
     }
 }
 
 }  // namespace
 
-void FillShelfShop(Object& panel, MorvenexScreensManager& manager, ProductsContainer& catalogue) {
-    NameGroups(panel, catalogue);
+void BuildShelfShop(Object& screen, MorvenexScreensManager& manager) {
+    // The price, the caption that the binder knows as 239, and the amount of crystals.
+    SkipLabelsTo(screen, 238);
+    Object& panel = ShopPanel(screen);
+    NameGroups(panel, Catalogue());
     Backdrop(panel, "Sky", kSkyTop, kSkyBottom);
     AudioSource& source = panel.Add<AudioSource>();
-    StoreCharacterPreView& preview = AddHeroPreview(AddStage(panel, "ShelfShopHero", kCounterHeight + 30, 0.7f));
+    StoreCharacterPreView& preview = AddHeroPreview(AddStage(panel, "ShelfShopHero", kCounterHeight + 44, 0.64f));
     Button& close = Header(panel, MorvenexL10NFactory::Create()->Shop());
     close.onClick.Add(manager, &MorvenexScreensManager::HideShopScreen);
     Counter(panel, kCounterHeight);
@@ -130,11 +138,12 @@ void FillShelfShop(Object& panel, MorvenexScreensManager& manager, ProductsConta
     ShelfClass& shelf = ShelfTemplate(content);
     shelf._groupTitleText = TitlePlate(panel);
     shelf._closeButton = close;
-    shelf._getRandomButton =
-        PriceButton(panel, "Button_UnlockRandom", Bottom(-202, kButtonRow, kButtonSize.x, kButtonSize.y), "Text_Cost");
+    shelf._getRandomButton = PriceButton(panel, "Button_UnlockRandom",
+                                         Bottom(-202, kButtonRow, kButtonSize.x, kButtonSize.y), "Text_Cost");
     shelf._getRandomButton->interactable = false;
     Object& crystals =
-        ChunkyButton(panel, "Button_GetCrystals", Bottom(202, kButtonRow, kButtonSize.x, kButtonSize.y), kGold).Owner();
+        ChunkyButton(panel, "Button_GetCrystals", Bottom(202, kButtonRow, kButtonSize.x, kButtonSize.y), kGold)
+            .Owner();
     DressCrystalsForVideo(crystals.Add<GetDiamondsButton>(), source);
 
     ShopFactory& factory = content.Add<ShopFactory>();

@@ -2,6 +2,7 @@
 
 #include "content/models/hero.h"
 #include "content/sounds/shop_sounds.h"
+#include "engine/scene/find.h"
 #include "localisation/tables/language_choice.h"
 #include "progression/character_shop/hero_skin.h"
 #include "screens/framework/screen_layout.h"
@@ -10,7 +11,7 @@ namespace bv::ui::shop {
 namespace {
 
 constexpr float kTilt = -13;      // of the stage toward the viewer
-constexpr float kHeroSize = 360;  // across
+constexpr float kHeroSize = 330;  // across
 constexpr float kPodiumRadius = 190;
 
 const MeshRef& StarMesh() {
@@ -34,7 +35,8 @@ void HeroMotion(Object& hero) {
     animator.AddState("Sway").Drive({{0, 0}, {1.6f, 32}, {4.8f, -32}, {6.4f, 0}}, turn).Loop();
     animator.AddTriggeredState(StoreCharacterPreView::BounceTrigger)
         .Drive({{0.06f, 0}, {0.56f, -360}}, turn)
-        .Position(hero, {{0, sunk}, {0.28f, kUp * 80.f, Ease::Out}, {0.5f, {}, Ease::In}, {0.58f, sunk}, {0.75f, {}}})
+        .Position(hero,
+                  {{0, sunk}, {0.28f, kUp * 64.f, Ease::Out}, {0.5f, {}, Ease::In}, {0.58f, sunk}, {0.75f, {}}})
         .Stretch(hero, {{0, squat}, {0.16f, tall}, {0.48f, size}, {0.58f, squat}, {0.75f, size}});
     animator.Then(StoreCharacterPreView::BounceTrigger, "Sway");
 }
@@ -59,12 +61,14 @@ Place Band(float bottom, float height) {
     return {{0, 0}, {1, 0}, {0, bottom + height / 2}, {0, height}};
 }
 
-Object& Placed(Object& object, const Place& place) {
-    object.Add<RectTransform>()
-        .SetAnchors(place.anchorMin, place.anchorMax)
-        .SetSizeDelta(place.size)
-        .SetAnchoredPosition(place.position);
-    return object;
+ProductsContainer& Catalogue() {
+    return *FindOn<ProductsContainer>(ProductsContainer::kObjectName);
+}
+
+Object& ShopPanel(Object& screen) {
+    Object& panel = Part(Node(screen, "Panel"), Entrance::Fade);
+    MainPreset(screen);
+    return panel;
 }
 
 Button& Header(Object& panel, std::string title) {
@@ -96,7 +100,8 @@ MeshRef PodiumMesh(Color color, Color trim) {
     constexpr float r = kPodiumRadius;
     return MeshBuilder()
         .Sides(40)
-        .Lathe(color, {{0, -76}, {r + 30, -76}, {r + 30, -56}, {r + 20, -48}, {r - 10, -48}, {r - 10, -20}, {0, -20}})
+        .Lathe(color,
+               {{0, -76}, {r + 30, -76}, {r + 30, -56}, {r + 20, -48}, {r - 10, -48}, {r - 10, -20}, {0, -20}})
         .Lathe(trim, {{0, -22}, {r + 4, -22}, {r + 4, -8}, {r - 4, -1}, {0, -1}})
         .Cylinder(color.Lighter(0.78f), r - 24, 2)
         .Cylinder(Lerp(color, kInk, 0.25f).Lighter(0.5f), r * 0.52f, 4)
@@ -112,7 +117,7 @@ Stage AddStage(Object& panel, std::string name, float counterHeight, float scale
     Spin(halo.Owner(), 40);
     AddSparkles(centre, "Sparkles", {340, 220}, 3).playOnEnable = true;
 
-    Object& tilted = centre.AddChild("Tilted", {0, -135, 0}).SetLocalRotation(Euler(kTilt, 0, 0));
+    Object& tilted = centre.AddChild("Tilted", {0, -150, 0}).SetLocalRotation(Euler(kTilt, 0, 0));
     Object& podium = tilted.AddChild("Stand");
     AddModel(podium, "Podium", podiumMesh);
     return {touch.Owner(), halo, podium, tilted.AddChild("Turntable")};
@@ -138,8 +143,8 @@ Image& CellPicture(Object& cell, std::string sprite) {
 }
 
 ParticleSystem& AddConfetti(Object& panel) {
-    return panel.AddChild("Confetti").Add<ParticleSystem>(
-        Fountain(StarMesh(), {kGold, kGreen, kRed, kViolet, kWhite, Rgb(0x5fe3ff)}, 46));
+    return panel.AddChild("Confetti")
+        .Add<ParticleSystem>(Fountain(StarMesh(), {kGold, kGreen, kRed, kViolet, kWhite, Rgb(0x5fe3ff)}, 46));
 }
 
 Action ConfettiAt(ParticleSystem& confetti, Object& where) {
@@ -151,16 +156,17 @@ Action ConfettiAt(ParticleSystem& confetti, Object& where) {
 
 ParticleSystem& AddSparkles(Object& parent, std::string name, const Vec2& extent, float rate, int burst) {
     return parent.AddChild(std::move(name), {0, 0, -300})
-        .Add<ParticleSystem>(ParticleStyle{.material = {.blend = Blend::Alpha, .unlit = true, .texture = "icons/sparkle"},
-                                           .burst = burst,
-                                           .rate = rate,
-                                           .loop = burst == 0,
-                                           .life = {0.7f, 1.2f},
-                                           .speed = {0, 24},
-                                           .size = {26, 54},
-                                           .area = {extent, 0},
-                                           .spin = 0,
-                                           .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}});
+        .Add<ParticleSystem>(
+            ParticleStyle{.material = {.blend = Blend::Alpha, .unlit = true, .texture = "icons/sparkle"},
+                          .burst = burst,
+                          .rate = rate,
+                          .loop = burst == 0,
+                          .life = {0.7f, 1.2f},
+                          .speed = {0, 24},
+                          .size = {26, 54},
+                          .area = {extent, 0},
+                          .spin = 0,
+                          .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}});
 }
 
 Action Playing(AudioSource& source, const AudioClip& clip) {
@@ -172,8 +178,10 @@ Button& PriceButton(Object& parent, std::string name, const Place& place, std::s
     Object& object = button.Owner();
     while (object.ChildCount() > 1) object.Child(1).SetParent(object.Child(0));
     const Color edge = Rgb(0x1c5a2a);
-    Text(object, std::move(priceName), "0", Centre(76, -15, 200, 64), Outlined(54, kWhite, edge).Aligned(Align::Start));
-    Text(object, "Text", MorvenexL10NFactory::Create()->UnlockRandom(), Top(0, 40, 344, 44), Outlined(32, kWhite, edge));
+    Text(object, std::move(priceName), "0", Centre(76, -15, 200, 64),
+         Outlined(54, kWhite, edge).Aligned(Align::Start));
+    Text(object, "Text", MorvenexL10NFactory::Create()->UnlockRandom(), Top(0, 40, 344, 44),
+         Outlined(32, kWhite, edge));
     Icon(object, "Crystal", "crystal", Centre(-62, -15, 60, 60));
     return button;
 }
@@ -197,7 +205,8 @@ void DressCrystalsForVideo(DiamondsForVideoButton& offer, AudioSource& source) {
     offer._diamondsToGetController = button;
     offer.textNumberNotActive = kWell;
     offer.onRewarded.Add(Playing(source, sounds::ShopReveal()));
-    offer.onRewarded.Add(button.AddChild("Shower", {0, 0, -400}).Add<ParticleSystem>(Fountain(CrystalMesh(), {Rgb(0x3fd0ff), Rgb(0x9ae8ff)}, 20)),
+    offer.onRewarded.Add(button.AddChild("Shower", {0, 0, -400})
+                             .Add<ParticleSystem>(Fountain(CrystalMesh(), {Rgb(0xec5cff), Rgb(0xc04bff)}, 20)),
                          &ParticleSystem::Play);
 }
 

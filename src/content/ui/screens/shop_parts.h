@@ -1,8 +1,9 @@
 #pragma once
 
-#include "content/ui/kit.h"
+#include "content/ui/screen_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/render/particles.h"
+#include "progression/catalogue/products_container.h"
 #include "progression/character_shop/store_preview.h"
 #include "progression/shelf_shop/get_diamonds_button.h"
 
@@ -18,8 +19,9 @@ inline constexpr Vec2 kButtonSize{388, 144};
 
 /// A strip across the whole parent, from that far above its bottom.
 Place Band(float bottom, float height);
-/// Gives a prefab's object its rectangle.
-Object& Placed(Object& object, const Place& place);
+ProductsContainer& Catalogue();
+/// The one child of a shop's screen, which holds all the rest and fades in and out with the screen.
+Object& ShopPanel(Object& screen);
 
 /// The title, and the button that is returned: "Button_Close".
 Button& Header(Object& panel, std::string title);

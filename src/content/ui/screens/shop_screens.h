@@ -1,15 +1,17 @@
 #pragma once
 
-#include "progression/catalogue/products_container.h"
-#include "screens/framework/screens_manager.h"
+#include "content/ui/screen_kit.h"
 
+// Each function fills an empty screen. The level's scene, with the catalogue, must be loaded.
 namespace bv {
 
-// The two ways to fill the main panel of "ShopScreen".
-void FillCharacterShop(Object& panel, MorvenexScreensManager& manager, const std::vector<ProductRef>& products);
-void FillShelfShop(Object& panel, MorvenexScreensManager& manager, ProductsContainer& catalogue);
+// The two choices for "ShopScreen".
+void BuildCharacterShop(Object& screen, MorvenexScreensManager& manager);
+void BuildShelfShop(Object& screen, MorvenexScreensManager& manager);
+/// The mark on the start screen's shop button, for a player who has not been in for a while.
+void AddShopBadge(Object& startScreen);
 
-/// "ShopScreenStorage", hidden. It is shown by activating it.
-Object& AddStorageScreen(Object& parent);
+/// The blades, which the start screen's "Button_ShopStorage" shows.
+void BuildStorageScreen(Object& screen, Object& startScreen);
 
 }  // namespace bv

@@ -50,7 +50,7 @@ void BuildStartScreen(Object& screen) {
     screen.Add<StartScreen>();
     Part(IconButton(screen, "Button_Settings", TopLeft(80, 84, 104, 108), "settings").Owner(), Entrance::Drop);
     SideButton(screen, "Button_Shop", Entrance::FromLeft, 0, kViolet, {"SHOP", "shop"});
-    SideButton(screen, "Button_Storage", Entrance::FromLeft, 1, kBlue, {"BLADES", "storage"});
+    SideButton(screen, "Button_ShopStorage", Entrance::FromLeft, 1, kBlue, {"BLADES", "storage"});
     SideButton(screen, "Button_DailyMissions", Entrance::FromRight, 0, kGreen, {"MISSIONS", "missions"});
     Part(AddSprintBar(screen, Top(0, 222, 700, 120)), Entrance::Drop, 0.08f);
     DressMissionsButton(*screen.FindChild("Button_DailyMissions"));

@@ -14,7 +14,7 @@ using namespace ui;
 using namespace ui::shop;
 
 constexpr int kColumns = 14;  // two full rows
-constexpr float kBladeCell = 250, kShelfHeight = 2 * kBladeCell + 3 * kGap;
+constexpr float kBladeCell = 230, kShelfHeight = 2 * kBladeCell + 3 * kGap;
 constexpr float kCounterHeight = kBannerHeight + kShelfHeight + 50;
 
 Object& CellTemplate(Object& templates, AudioSource& source) {
@@ -25,13 +25,14 @@ Object& CellTemplate(Object& templates, AudioSource& source) {
     cell.activeProductIcon = "cell_worn";
     Object& picture = Icon(object, "Picture", cell.closedProductIcon, Fill()).Owner();
     // The cell lifts its model by 60.
-    cell.spawnGameObjectPoint = object.AddChild("Point", {0, -70, -100}).SetLocalScale(1.3f);
+    cell.spawnGameObjectPoint = object.AddChild("Point", {0, -68, -100}).SetLocalScale(1.24f);
 
     Image& area = Shape(picture, "Button_Choose", Fill(), kClear);
     area.raycastTarget = true;
     cell.chooseProductButton = area.Owner().SetActive(false);
     Event<>& click = area.Owner().Add<Button>().onClick;
-    click.Add(area.Owner().Add<ShopStorageProductChoose>(), &ShopStorageProductChoose::ChooseCurrentProductCallback);
+    click.Add(area.Owner().Add<ShopStorageProductChoose>(),
+              &ShopStorageProductChoose::ChooseCurrentProductCallback);
     click.Add(Playing(source, sounds::ShopWear()));
     return object;
 }
@@ -47,26 +48,33 @@ Object& ContentTemplate(Object& templates) {
     grid.cellSize = Vec2(kBladeCell);
     grid.spacing = Vec2(kGap);
     grid.padding = kGap;
-    
+
     return content;
 }
 
 }  // namespace
 
-Object& AddStorageScreen(Object& parent) {
-    Object& screen = Node(parent, ShopStorageProductsInitial::kObjectName).SetActive(false);
+void BuildStorageScreen(Object& screen, Object& startScreen) {
+    Object& opener = *startScreen.FindChild("Button_ShopStorage");
+    opener.Add<ShopStorageButtonSettings>();
+    opener.Get<Button>()->onClick.Add(screen, &Object::SetActive, true);
+    FadeIn(screen);
+
     Backdrop(screen, "Sky", Rgb(0x6a35d8), Rgb(0xff9ad5));
     AudioSource& source = screen.Add<AudioSource>();
     const Stage stage = AddStage(screen, ShopStorageCharacterView::kObjectName, kCounterHeight, 1.3f);
     ShopStorageCharacterView& preview = stage.area.Add<ShopStorageCharacterView>();
     preview.characterModelTag = ScriptableObjectReceiver::SkinControllerName;
     // The blade is magnified, and its hilt lies in the hero's hand.
-    constexpr float kZoom = 2.3f, kHeroSize = 270;
-    constexpr Vec3 kBladeAt{150, 70, -60}, kHeroAt{-60, kHeroSize / 2, 0};
+    constexpr float kZoom = 2.15f, kHeroSize = 270;
+    constexpr Vec3 kBladeAt{135, 85, -70}, kHeroAt{-75, kHeroSize / 2, 0};
     preview.characterModelSpawnPoint = stage.turntable.AddChild("SpawnPoint", kBladeAt).SetLocalScale(kZoom);
     preview.characterScale = Vec3(kHeroSize / (2 * kHeroRadius) / kZoom);
     preview.characterPosition = (kHeroAt - kBladeAt) / kZoom;
-    stage.turntable.Add<Animator>().AddState("Sway").Rotation(stage.turntable, {{0, {0, -28, 0}}, {3, {0, 28, 0}}, {6, {0, -28, 0}}}).Loop();
+    stage.turntable.Add<Animator>()
+        .AddState("Sway")
+        .Rotation(stage.turntable, {{0, {0, -28, 0}}, {3, {0, 28, 0}}, {6, {0, -28, 0}}})
+        .Loop();
     Header(screen, MorvenexGameL10NFactory::Create()->Blades()).onClick.Add(screen, &Object::SetActive, false);
     Counter(screen, kCounterHeight);
 
@@ -77,7 +85,6 @@ Object& AddStorageScreen(Object& parent) {
     storage.scrollPanel = Window(screen, "StorageScrollView", Band(kBannerHeight + 20, kShelfHeight)).Owner();
     storage.contentView = ContentTemplate(templates);
     storage.productView = CellTemplate(templates, source);
-    return screen;
 }
 
 }  // namespace bv
