@@ -9,7 +9,7 @@ using namespace figure;
 void Cap(MeshBuilder& m) {
     m.Sides(16).Dome(kScarlet, 1.42f, {{0, 1.2f, 0}, {}, {1, 0.82f, 1}});
     m.Dome(kGilt, 1.1f, {{0, 1.22f, -1.15f}, {10, 0, 0}, {1.05f, 0.18f, 1}});
-    Ball(m, {0, 1.2f, 0}, 1.42f, 1.165f).Paint(kGilt, StarOutline(5, 0.36f, 0.18f), {0, 0.6f});
+    Ball(m, {0, 1.2f, 0}, 1.42f, 1.165f).Paint(kCream, StarOutline(2, 0.32f, 0.3f), {0, 0.6f});
     Blob(m, kGilt, {0, 2.38f, 0}, {0.19f, 0.15f, 0.19f});
 }
 
