@@ -172,5 +172,15 @@ TEST_F(PictureTest, ACanvasIsBlendedInOrderAndMasksItsModels) {
     EXPECT_THAT(Pixel({20, -80}), Is(kBlue));
 }
 
+TEST(Camera, TheHorizonIsWhereAFarPointAtEyeLevelIsSeen) {
+    TestEngine engine;
+    Camera& camera = engine.AddRoot("Eye").Add<Camera>();
+    camera.focalLength = 20;
+    for (const float pitch : {-15.f, 0.f, 21.f, 50.f}) {
+        camera.Owner().SetRotation(Euler(pitch, 90, 0));
+        EXPECT_NEAR(camera.HorizonHeight(), camera.ToViewport(kRight * 1000.f).y, 1e-3f) << pitch;
+    }
+}
+
 }  // namespace
 }  // namespace bv

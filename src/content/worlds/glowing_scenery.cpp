@@ -6,8 +6,8 @@ namespace bv {
 namespace {
 namespace city {
 
-constexpr Color kShade = Rgb(0xa8a6d2), kHaze = Rgb(0x7a72c8), kLamp = Rgb(0xffe9ae), kNeon = Rgb(0xb5ecff);
-constexpr std::array kWalls{Rgb(0x8f8fe0), Rgb(0xa692e0), Rgb(0x7f9be2)};
+constexpr Color kShade = Rgb(0xa8a6d2), kHaze = Rgb(0x6676c4), kLamp = Rgb(0xffe9ae), kNeon = Rgb(0xb5ecff);
+constexpr std::array kWalls{Rgb(0x8094e0), Rgb(0x9294e0), Rgb(0x74a0e0)};
 
 /// Lit windows on the wall that runs along `across` from that corner.
 void Windows(Sculpture& land, const Vec3& corner, const Vec3& across, float height, float storey, int columns) {

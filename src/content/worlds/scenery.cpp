@@ -112,6 +112,10 @@ void AddLand(Object& backdrop, const SceneryKit& kit, RandomSource& random) {
     strew(kit.medium, {.z = 260, .spacing = 215, .sway = 25});
     strew(kit.large, {.z = 480, .spacing = 310, .sway = 45});
     strew(kit.skyline, {.z = 800, .spacing = 330, .sway = 70});
+    // Behind the camera in play. Some finishes turn it this way.
+    strew(kit.small, {.z = -135, .spacing = 190, .sway = 16});
+    strew(kit.medium, {.z = -290, .spacing = 330, .sway = 30});
+    strew(kit.large, {.z = -560, .spacing = 420, .sway = 60});
 }
 
 void AddSky(Object& backdrop, const Atmosphere& air, const MaterialRef& cloudMaterial, RandomSource& random) {

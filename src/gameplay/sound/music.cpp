@@ -45,6 +45,13 @@ Routine LoopEnable::TurnLoopLate(bool enabled) {
     if (FindOnce(_backGroundSound, BackGroundSoundName)) _backGroundSound->PlayMusic(enabled);
 }
 
+// The setting is read late too, since the tap that asks for this may be about to change it.
+Routine LoopEnable::FollowSettingsLate() {
+    co_await EndOfFrame();
+    if (FindOnce(_backGroundSound, BackGroundSoundName))
+        _backGroundSound->PlayMusic(_baseWrapper->GetSoundSettings());
+}
+
 Routine LoopEnable::ChangeLoopLate(int number) {
     co_await EndOfFrame();
     if (FindOnce(_backGroundSound, BackGroundSoundName)) _backGroundSound->ChangeLoop(number);

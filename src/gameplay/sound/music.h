@@ -38,12 +38,13 @@ public:
     static constexpr const char* BackGroundSoundName = "LoopController";
 
     void TurnLoop(bool enabled) { Run(TurnLoopLate(enabled)); }
-    void PlayLoopWithSoundSettings() { TurnLoop(_baseWrapper->GetSoundSettings()); }
+    void PlayLoopWithSoundSettings() { Run(FollowSettingsLate()); }
     void ChangeLoop(int number) { Run(ChangeLoopLate(number)); }
     void SetCrystalLoop() { ChangeLoop(BackGroundSound::kCrystalLoop); }
 
 private:
     Routine TurnLoopLate(bool enabled);
+    Routine FollowSettingsLate();
     Routine ChangeLoopLate(int number);
 
     Ref<BackGroundSound> _backGroundSound;

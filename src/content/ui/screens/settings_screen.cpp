@@ -2,6 +2,7 @@
 
 #include "content/sounds/interface_sounds.h"
 #include "content/ui/screens/frame_screens.h"
+#include "gameplay/sound/music.h"
 #include "localisation/tables/language_choice.h"
 
 namespace bv {
@@ -10,7 +11,7 @@ namespace {
 using namespace ui;
 
 /// The whole row takes the tap. The icon has a twin whose name ends in "_off".
-void AddSwitch(Object& screen, std::string name, const Place& place, const Face& face) {
+screens::Toggle& AddSwitch(Object& screen, std::string name, const Place& place, const Face& face) {
     Image& well = Shape(screen, std::move(name), place, kWell, 36);
     well.raycastTarget = true;
     Object& row = well.Owner();
@@ -38,6 +39,7 @@ void AddSwitch(Object& screen, std::string name, const Place& place, const Face&
     toggle.ThenTurnOff.Add([icon, sprite = face.icon + "_off"] { icon->sprite = sprite; });
     button.onClick.Add([] { sounds::Play(sounds::SwitchFlip()); });
     Part(row, Entrance::Rise);
+    return toggle;
 }
 
 }  // namespace
@@ -46,7 +48,10 @@ void BuildSettingsScreen(Object& screen, MorvenexScreensManager& manager) {
     screen.Add<SettingsScreen>();
     const PopUp popUp = AddPopUp(screen, {700, 760}, "SETTINGS");
     CloseButton(screen, popUp).onClick.Add(manager, &MorvenexScreensManager::HideSettingsScreen);
-    AddSwitch(screen, "Toggle_Sound", popUp.At(0, 170, 612, 128), {"SOUND", "sound"});
+    screens::Toggle& sound = AddSwitch(screen, "Toggle_Sound", popUp.At(0, 170, 612, 128), {"SOUND", "sound"});
+    auto& music = screen.Add<LevelLoopForScrees>();
+    sound.ThenTurnOn.Add(music, &LevelLoopForScrees::ActiveLoop);
+    sound.ThenTurnOff.Add(music, &LevelLoopForScrees::DisactiveLoop);
     AddSwitch(screen, "Toggle_Haptic", popUp.At(0, 318, 612, 128), {"VIBRATION", "haptics"});
 
     Button& rate = ChunkyButton(screen, "Button_Rate", popUp.At(0, 486, 612, 116), kViolet,
@@ -54,7 +59,8 @@ void BuildSettingsScreen(Object& screen, MorvenexScreensManager& manager) {
     // The rating dialog is drawn below the settings, so they make way.
     rate.onClick.Add(manager, &MorvenexScreensManager::HideSettingsScreen);
     rate.onClick.Add(manager, &MorvenexScreensManager::ShowRateUsScreen);
-    Button& privacy = ChunkyButton(screen, "Button_GDPR", popUp.At(0, 630, 612, 116), kBlue, {"Data protection", "shield"});
+    Button& privacy =
+        ChunkyButton(screen, "Button_GDPR", popUp.At(0, 630, 612, 116), kBlue, {"Data protection", "shield"});
     privacy.onClick.Add(manager, &MorvenexScreensManager::ShowGDPRScreen);
     for (Button* button : {&rate, &privacy}) Part(button->Owner(), Entrance::Rise);
     MainPreset(screen);
