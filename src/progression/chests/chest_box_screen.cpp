@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/find.h"
 #include "platform/device/device.h"
+#include "screens/effects/changeable_number.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bv {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kPrizeSize = 250;
 constexpr float kOpensByItselfAfter = 2;  // seconds
+constexpr float kCountsAfter = 1.5f;  // seconds from the opening until the crystals have been seen
 
 }  // namespace
 
@@ -75,6 +77,8 @@ void ChestBoxScreen::OpenChestBox() {
     _animator->SetTrigger("Open");
     Pay();
     ReportOpening(_prize ? PrizeName(*_prize) : std::to_string(_prizeDiamondsCount));
+    if (_prize) return;
+    FindOnTagged<DynamicChangeableNumber>("GlobalDiamonds")->SetDeltaNumber(kCountsAfter, 0.5f, _prizeDiamondsCount, false);
 }
 
 void ChestBoxScreen::Pay() {
