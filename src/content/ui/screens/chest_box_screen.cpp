@@ -45,7 +45,7 @@ void AddShow(Object& panel, ChestBoxScreen& box, ChestLook look) {
     Object& flash = Icon(show, "Flash", "glow", Centre(0, kFloor + 270, 520, 520), Rgb(0xfff6c9)).Owner();
     Twinkles(show, {380, 460}, 7);
     ParticleSystem& fireworks = Fireworks(show, {0, kFloor + 240}, 1);
-    Object& prize = Node(show, "Prize", Centre(0, kPrizeHeight, 0, 0)).SetLocalScale(1.5f).SetActive(false);
+    Object& prize = Node(show, "Prize", Centre(0, kPrizeHeight, 0, 0)).SetLocalScale(1.6f).SetActive(false);
     box._prizePoint = Node(prize, "PrizePoint", Centre(0, 0, 0, 0));
     box._prizePoint->Add<Animator>()
         .AddState("Float")
@@ -74,8 +74,8 @@ void AddShow(Object& panel, ChestBoxScreen& box, ChestLook look) {
         .Offset(light, {{kLidTime, {}}, {out + 0.5f, {0, kPrizeHeight, 0}, Ease::Out}})
         .Scale(flash, {{kLidTime, 0}, {out + 0.08f, 3, Ease::Out}, {out + 0.6f, 0.8f}})
         .Alpha(flash, {{out + 0.08f, 1}, {out + 0.6f, 0.15f}})
-        .Scale(stage, {{out, 1}, {out + 0.6f, 0.8f}})
-        .Offset(stage, {{out, {}}, {out + 0.6f, {0, -50, 0}}})
+        .Scale(stage, {{out, 1}, {out + 0.6f, 0.74f}})
+        .Offset(stage, {{out, {}}, {out + 0.6f, {0, -70, 0}}})
         .Call(out, fireworks, &ParticleSystem::Play)
         .Active(prize, out, true)
         .Offset(prize, {{out, {0, kFloor + 240 - kPrizeHeight, 0}}, {out + 0.6f, {}, Ease::Overshoot}})

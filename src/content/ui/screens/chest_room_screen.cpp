@@ -37,11 +37,11 @@ Image& Framed(Object& parent, std::string name, const Place& place, Color top, C
 
 /// Gives the point that the prize is shown at.
 Object& AddPrizePanel(Object& room) {
-    Object& panel = Framed(room, "PrizePanel", Centre(0, 488, 690, 168), Rgb(0xffc93a), Rgb(0xff8a1f), kSunlight).Owner();
+    Object& panel = Framed(room, "PrizePanel", Centre(0, 484, 690, 156), Rgb(0xffc93a), Rgb(0xff8a1f), kSunlight).Owner();
     Text(panel, "Text", "SPECIAL PRIZE", Fill(34, 16, 260, 16), Outlined(54, kWhite, Rgb(0x8a3a0c)));
     Sunburst(panel, Right(135, 0, 330, 330), kWhite);
-    Image& medal = Shape(panel, "Medal", Right(135, 0, 190, 190), Rgb(0xa968ff), kRound);
-    medal.bottomColor = Rgb(0x5a2fd0);
+    Image& medal = Shape(panel, "Medal", Right(135, 0, 184, 184), kWhite, kRound);
+    medal.bottomColor = Rgb(0x9fe0ff);
     medal.outline = 7;
     medal.outlineColor = kSunlight;
     Object& point = Node(panel, "PrizePoint", Right(135, 0, 0, 0));
@@ -87,8 +87,8 @@ void AddContents(Object& tile) {
     Icon(crystals, "Heap", "crystal_pile", Centre(0, 28, 136, 136));
     Text(crystals, SmallChest::ChestSpawnPointName, "0", Centre(0, -64, 190, 70), Outlined(56));
 
-    Object& product = Framed(tile, SmallChest::ChestProductObject, Fill(9), Rgb(0xd17bff), Rgb(0x7a3cf0), kWhite).Owner();
-    Sunburst(product, Centre(0, 0, 290, 290), kSunlight);
+    Object& product = Framed(tile, SmallChest::ChestProductObject, Fill(9), Rgb(0x8cf0c8), Rgb(0x1fbf8f), kWhite).Owner();
+    Sunburst(product, Centre(0, 0, 290, 290), kWhite);
     Pulse(Node(product, SmallChest::ChestSpawnPointName, Centre(0, 0, 0, 0)).SetLocalScale(1.15f));
     Twinkles(product, {100, 100}, 5);
     for (Object* panel : {&crystals, &product}) PopIn(panel->SetActive(false));
@@ -101,10 +101,10 @@ SmallChest& AddSmallChest(Object& board, Object& effects, int number) {
     AddChestHead(tile, Fireworks(effects, at, 0.32f));
     AddContents(tile);
 
-    Image& video = Shape(tile, SmallChest::ChestAdsPlayImage, BottomRight(50, 48, 76, 66), kGold, 20);
+    Image& video = Shape(tile, SmallChest::ChestAdsPlayImage, BottomRight(50, 48, 76, 66), kInk, 20);
     video.outline = 4;
-    video.outlineColor = kInk;
-    Icon(video.Owner(), "Icon", "video", Fill(11));
+    video.outlineColor = kWhite;
+    Icon(video.Owner(), "Icon", "video", Fill(11), kGold);
     PopIn(video.Owner().SetActive(false), 0.04f * number);
 
     Button& button = tile.Add<Button>();
@@ -165,7 +165,7 @@ void BuildChestRoomScreen(Object& screen) {
 
     Backdrop(panel, "Backdrop", Rgb(0x7a3cf0), Rgb(0x1c1660));
     Twinkles(panel, {600, 800}, 10);
-    PopIn(Ribbon(panel, "CHEST ROOM", Centre(0, 660, 580, 112), kRed, 60));
+    PopIn(Ribbon(panel, "CHEST ROOM", Centre(0, 652, 580, 108), kRed, 60));
     room._prizePoint = AddPrizePanel(panel);
     AddBoard(panel, room);
     Object& getKeys = AddStates(panel, room);

@@ -17,7 +17,7 @@ void BuildGameScreen(Object& screen) {
     Part(IconButton(screen, "Button_Pause", TopLeft(80, 84, 104, 108), "pause").Owner(), Entrance::FromLeft);
     Part(IconButton(screen, "Button_Restart", TopLeft(80, 208, 104, 108), "restart").Owner(), Entrance::FromLeft,
          0.06f);
-    Part(AddKeysPanel(screen, TopRight(110, 166, 172, 64)), Entrance::FromRight);
+    Part(AddKeysPanel(screen, TopRight(100, 166, 152, 62)), Entrance::FromRight);
     Part(AddProgressSlider(screen, Top(0, 168, 440, 42)), Entrance::Drop);
     AddNotes(screen);
     SkipLabelsTo(screen, 18);
