@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.h"
 #include "playtest/script.h"
@@ -58,7 +58,8 @@ public:
         std::istringstream lines(_data.FileText("analytics.jsonl"));
         for (std::string line; std::getline(lines, line);) {
             const auto call = nlohmann::json::parse(line);
-            if (call["backend"] == "product" && call.value("event", "") == event) items.push_back(call["params"]["item"]);
+            if (call["backend"] == "product" && call.value("event", "") == event)
+                items.push_back(call["params"]["item"]);
         }
         return items;
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPrizeSize = 250;
 constexpr float kOpensByItselfAfter = 2;  // seconds
-constexpr float kCountsAfter = 1.5f;  // seconds from the opening until the crystals have been seen
+constexpr float kCountsAfter = 1.5f;      // seconds from the opening until the crystals have been seen
 
 }  // namespace
 
@@ -78,7 +78,8 @@ void ChestBoxScreen::OpenChestBox() {
     Pay();
     ReportOpening(_prize ? PrizeName(*_prize) : std::to_string(_prizeDiamondsCount));
     if (_prize) return;
-    FindOnTagged<DynamicChangeableNumber>("GlobalDiamonds")->SetDeltaNumber(kCountsAfter, 0.5f, _prizeDiamondsCount, false);
+    FindOnTagged<DynamicChangeableNumber>("GlobalDiamonds")
+        ->SetDeltaNumber(kCountsAfter, 0.5f, _prizeDiamondsCount, false);
 }
 
 void ChestBoxScreen::Pay() {

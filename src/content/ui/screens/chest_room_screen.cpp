@@ -37,7 +37,8 @@ Image& Framed(Object& parent, std::string name, const Place& place, Color top, C
 
 /// Gives the point that the prize is shown at.
 Object& AddPrizePanel(Object& room) {
-    Object& panel = Framed(room, "PrizePanel", Centre(0, 484, 690, 156), Rgb(0xffc93a), Rgb(0xff8a1f), kSunlight).Owner();
+    Object& panel =
+        Framed(room, "PrizePanel", Centre(0, 484, 690, 156), Rgb(0xffc93a), Rgb(0xff8a1f), kSunlight).Owner();
     Text(panel, "Text", "SPECIAL PRIZE", Fill(34, 16, 260, 16), Outlined(54, kWhite, Rgb(0x8a3a0c)));
     Sunburst(panel, Right(135, 0, 330, 330), kWhite);
     Image& medal = Shape(panel, "Medal", Right(135, 0, 184, 184), kWhite, kRound);
@@ -45,7 +46,10 @@ Object& AddPrizePanel(Object& room) {
     medal.outline = 7;
     medal.outlineColor = kSunlight;
     Object& point = Node(panel, "PrizePoint", Right(135, 0, 0, 0));
-    point.Add<Animator>().AddState("Sway").Rotation(point, {{0, {0, -25, 0}}, {1.5f, {0, 25, 0}}, {3, {0, -25, 0}}}).Loop();
+    point.Add<Animator>()
+        .AddState("Sway")
+        .Rotation(point, {{0, {0, -25, 0}}, {1.5f, {0, 25, 0}}, {3, {0, -25, 0}}})
+        .Loop();
     PopIn(panel, 0.15f);
     return point;
 }
@@ -87,7 +91,8 @@ void AddContents(Object& tile) {
     Icon(crystals, "Heap", "crystal_pile", Centre(0, 28, 136, 136));
     Text(crystals, SmallChest::ChestSpawnPointName, "0", Centre(0, -64, 190, 70), Outlined(56));
 
-    Object& product = Framed(tile, SmallChest::ChestProductObject, Fill(9), Rgb(0x8cf0c8), Rgb(0x1fbf8f), kWhite).Owner();
+    Object& product =
+        Framed(tile, SmallChest::ChestProductObject, Fill(9), Rgb(0x8cf0c8), Rgb(0x1fbf8f), kWhite).Owner();
     Sunburst(product, Centre(0, 0, 290, 290), kWhite);
     Pulse(Node(product, SmallChest::ChestSpawnPointName, Centre(0, 0, 0, 0)).SetLocalScale(1.15f));
     Twinkles(product, {100, 100}, 5);
@@ -96,7 +101,9 @@ void AddContents(Object& tile) {
 
 SmallChest& AddSmallChest(Object& board, Object& effects, int number) {
     const Vec2 at = Vec2(number % 3 - 1, 1 - number / 3) * kPitch;
-    Object& tile = Shape(board, "Chest_" + std::to_string(number + 1), Centre(at.x, at.y, kPitch - 4, kPitch - 4), kGold, 40).Owner();
+    Object& tile =
+        Shape(board, "Chest_" + std::to_string(number + 1), Centre(at.x, at.y, kPitch - 4, kPitch - 4), kGold, 40)
+            .Owner();
     Framed(tile, "Tile", Fill(9), Rgb(0x58b8ff), Rgb(0x3a66e0), Rgb(0x8fd4ff)).raycastTarget = true;
     AddChestHead(tile, Fireworks(effects, at, 0.32f));
     AddContents(tile);
@@ -123,7 +130,8 @@ void AddBoard(Object& parent, ChestRoom& room) {
     frame.outline = 9;
     AddKeysPanel(parent, Centre(0, kBoardMiddle - 398, 330, 108));
     Object& effects = Node(parent, "Effects", place);
-    for (int number = 0; number < 9; ++number) room._chests.push_back(AddSmallChest(frame.Owner(), effects, number));
+    for (int number = 0; number < 9; ++number)
+        room._chests.push_back(AddSmallChest(frame.Owner(), effects, number));
 }
 
 /// Gives the button that asks for keys.
@@ -140,7 +148,8 @@ Object& AddStates(Object& parent, ChestRoom& room) {
     text.SetOffsets(text.OffsetMin(), text.OffsetMax() - Vec2(84, 0));
     Icon(getKeys, "Key", "key", Right(66, 7, 84, 84));
     PopIn(getKeys);
-    room._noThanksButton = TextButton(*room._noKeysPreset, "Button_NoThanks", Centre(0, -644, 460, 100), "NO THANKS");
+    room._noThanksButton =
+        TextButton(*room._noKeysPreset, "Button_NoThanks", Centre(0, -644, 460, 100), "NO THANKS");
     PopIn(room._noThanksButton->Owner(), 1.4f);
 
     room._allOpenedPreset = Node(parent, "AllOpenedPreset").SetActive(false);
@@ -185,7 +194,8 @@ Object& AddKeysPanel(Object& parent, const Place& place) {
     for (int i = 0; i < kChestRoomKeys; ++i) {
         const Place slot = Centre((i - 1) * place.size.x * 0.28f, 0, size, size);
         Object& key = Icon(plate.Owner(), "Key_" + std::to_string(i + 1), "key", slot).Owner();
-        key.Add<Animator>().AddTriggeredState("Change").Scale(key, {{0, 1}, {0.12f, 1.8f}, {0.5f, 1, Ease::Overshoot}});
+        key.Add<Animator>().AddTriggeredState("Change").Scale(key,
+                                                              {{0, 1}, {0.12f, 1.8f}, {0.5f, 1, Ease::Overshoot}});
     }
     auto& keys = plate.Owner().Add<KeysPanel>();
     keys._enableColor = kWhite;
