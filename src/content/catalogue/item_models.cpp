@@ -8,10 +8,12 @@ namespace {
 
 using namespace figure;
 
-constexpr Color kCrystal = Rgb(0xec5cff);
+constexpr Color kCrystal = Rgb(0xa81fe8);
 
 void AddCrystal(MeshBuilder& m, const Vec3& place, float radius, float lean) {
-    m.Gem(kCrystal.Lighter(std::abs(lean) / 120), radius, radius * 1.6f, {place, {-10, 0, lean}});
+    const MeshRef gem =
+        MeshBuilder().Gem(kCrystal, radius, radius * 1.6f).Fade(Rgb(0xffa6ff), -radius * 0.2f, radius).Build();
+    m.Add(*gem, {place, {4, 0, lean}});
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ void MissionPanelProgress::UpdateProgressPanel(IMission mission) {
     _passed->SetActive(taken);
     _claimButton->SetActive(!taken && complete);
     _progress->SetActive(!taken && !complete);
-    // A complete day's count stays one short.
-    _progressPanel->UpdateProgress(complete ? mission.FinishValue() : mission.CurrentValue(), mission.FinishValue());
+    // Full once there is nothing left to do, though a complete day's count stays one short.
+    _progressPanel->UpdateProgress(complete || taken ? mission.FinishValue() : mission.CurrentValue(), mission.FinishValue());
     if (taken) OnTakenPrize();
 }
 

@@ -98,19 +98,19 @@ Object& AddToday(Object& sheet, DailyBonusController& popUp) {
     Sunburst(today, Centre(0, -30, 400, 400), kSunlight.WithAlpha(0.8f));
     Twinkles(today, {300, 150}, 5);
 
-    Object& tag = Shape(today, "CurrentDay", TopLeft(104, 34, 230, 64), kRed, kRound).Owner().Rotate({0, 0, 8});
+    Object& tag = Shape(today, "CurrentDay", Top(0, 14, 230, 54), kRed, kRound).Owner();
     DayName(tag, Fill(), 36, std::nullopt);
     popUp.currentDayPanel = tag;
-    Text(today, "Text_YourReward", "YOUR REWARD", Top(96, 48, 440, 64), Outlined(42, kSunlight, kDusk));
+    Text(today, "Text_YourReward", "YOUR REWARD", Top(0, 76, 620, 60), Outlined(42, kSunlight, kDusk));
 
     auto& reward = today.Add<RewardTextMonoBehaviour>();
     popUp.rewardText = reward;
     Object& crystals = Node(today, "Crystals").SetActive(false);
-    Pulse(Icon(crystals, "Picture", "crystal_pile", Centre(0, -4, 220, 220)).Owner());
+    Pulse(Icon(crystals, "Picture", "crystal_pile", Centre(0, -14, 210, 210)).Owner());
     reward.rewardCrystalsCount = Text(crystals, "Text_Count", "+0", Centre(0, -142, 400, 104), Outlined(84));
     reward.defaultRewardPanel = crystals;
     reward.finalRewardPanel = Node(today, "Chest").SetActive(false);
-    AddRattlingChest(*reward.finalRewardPanel, {0, -150}, 128);
+    AddRattlingChest(*reward.finalRewardPanel, {0, -156}, 122);
     PopIn(crystals, 0.5f);
 
     return Node(today, "BurstPoint", Centre(0, 0, 0, 0));
@@ -146,7 +146,7 @@ void Animate(DailyBonusScreen& screen, DailyBonusController& popUp) {
 DailyBonusController& BuildDailyBonusScreen(Object& object) {
     auto& screen = object.Add<DailyBonusScreen>();
     screen.daysForWaiting = 1;
-    screen.backgroundPanel = Dimmer(object, "Background", 0.8f).Owner().SetActive(false);
+    screen.backgroundPanel = Dimmer(object, "Background", 0.88f).Owner().SetActive(false);
 
     auto& popUp = object.Add<DailyBonusController>();
     for (const Gift& gift : kGifts) popUp.crystalsAmount.push_back(gift.crystals);
