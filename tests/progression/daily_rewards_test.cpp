@@ -25,7 +25,8 @@ public:
     void Play(const std::string& script) { RunScript(*this, script); }
 
 private:
-    static SessionOptions Options(const TempDirectory& data, Preferences::Values preferences, std::string language) {
+    static SessionOptions Options(const TempDirectory& data, Preferences::Values preferences,
+                                  std::string language) {
         SessionOptions options{.preferences = std::move(preferences)};
         options.preferences["GDPRSigned"] = 1;
         options.game.platform = TestOptions();
@@ -66,7 +67,8 @@ TEST(MissionsScreen, PaysEachPrizeOnceByEitherButtonEvenIfTheGameEndsAtOnce) {
             // Once all three missions have paid, the grand prize needs no video.
             for (const char* card : video ? std::array{"Mission3", "Mission2", "GrandPrize", "Mission1"}
                                           : std::array{"Mission3", "Mission2", "Mission1", "GrandPrize"}) {
-                game.Play(fmt::format("wait 1.5\ntap {}/States/{}", card, video ? "Progress\nad reward" : "ClaimButton"));
+                game.Play(
+                    fmt::format("wait 1.5\ntap {}/States/{}", card, video ? "Progress\nad reward" : "ClaimButton"));
             }
         }
         Game game(data, {});
@@ -98,6 +100,18 @@ TEST(MissionsScreen, TheCounterCatchesUpThoughTheScreenIsClosedInMidFlight) {
     EXPECT_EQ(TextOf("GlobalDiamonds/Number"), "0");
     game.Play("tap DailyMissions/Panel/Button_Close\nwait 2\nuntil !Diamond 0\nexpect Currency == 100");
     EXPECT_EQ(TextOf("GlobalDiamonds/Number"), "100");
+}
+
+TEST(MissionsScreen, TakesTheBalanceBackFromAShopThatItCloses) {
+    const TempDirectory data;
+    Game game(data, {{"Level", 4}});
+    game.Play(R"(until StartScreen
+                 wait 0.35
+                 tap Button_Shop
+                 until ShopScreen 0.1
+                 until DailyMissions 1
+                 wait 1
+                 until GlobalDiamonds/Number 0)");
 }
 
 TEST(MissionsScreen, ReplacesAnOwnedPrizeFromItsGroupOrElseWithCrystals) {
@@ -139,7 +153,8 @@ TEST(DailyBonus, TheChestMakesWayForTheChestRoom) {
 TEST(DailyBonus, NumbersItsDayOnceAndStartsAgainAfterAFullCycle) {
     for (const auto& [language, label] : {std::pair{"English", "DAY 1"}, {"ChineseSimplified", "第1天"}}) {
         const TempDirectory data;
-        Game game(data, {{"DaysForWaiting", 1}, {kRecord, R"({"CompletedDaysData":["a","b","c","d","e"]})"}}, language);
+        Game game(data, {{"DaysForWaiting", 1}, {kRecord, R"({"CompletedDaysData":["a","b","c","d","e"]})"}},
+                  language);
         game.Play("until DailyScreen\nwait 0.6");
         EXPECT_EQ(TextOf("CurrentDay/DayName/Text"), label);
         FindByName("DailyScreen")->SetActive(false).SetActive(true);
@@ -190,8 +205,8 @@ TEST_P(DailyRewardTexts, Fit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, DailyRewardTexts,
-                         testing::Values("English", "Russian", "Spanish", "German", "French", "Italian", "Portuguese",
-                                         "ChineseSimplified", "Japanese", "Korean", "Thai"));
+                         testing::Values("English", "Russian", "Spanish", "German", "French", "Italian",
+                                         "Portuguese", "ChineseSimplified", "Japanese", "Korean", "Thai"));
 
 }  // namespace
 }  // namespace bv

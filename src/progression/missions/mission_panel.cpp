@@ -50,7 +50,8 @@ void MissionPanelProgress::UpdateProgressPanel(IMission mission) {
     _claimButton->SetActive(!taken && complete);
     _progress->SetActive(!taken && !complete);
     // Full once there is nothing left to do, though a complete day's count stays one short.
-    _progressPanel->UpdateProgress(complete || taken ? mission.FinishValue() : mission.CurrentValue(), mission.FinishValue());
+    _progressPanel->UpdateProgress(complete || taken ? mission.FinishValue() : mission.CurrentValue(),
+                                   mission.FinishValue());
     if (taken) OnTakenPrize();
 }
 
@@ -101,7 +102,8 @@ IMission MissionPanel::CurrentMission() const {
 }
 
 bool MissionPanel::IsWorthless(const Product& prize) const {
-    return !CurrentMission().IsTaken() && prize.Id() != GetIdPrize() && _screen->Products().IsProductAvailable(prize);
+    return !CurrentMission().IsTaken() && prize.Id() != GetIdPrize() &&
+           _screen->Products().IsProductAvailable(prize);
 }
 
 ProductRef MissionPanel::ChoosePrize() const {
@@ -112,7 +114,8 @@ ProductRef MissionPanel::ChoosePrize() const {
     const std::string group = CurrentMission().GroupId();
     std::vector<ProductRef> candidates;
     for (const ProductRef& product : catalogue.Products()) {
-        if (product->GroupId() == Trim(group) && !catalogue.IsProductAvailable(*product)) candidates.push_back(product);
+        if (product->GroupId() == Trim(group) && !catalogue.IsProductAvailable(*product))
+            candidates.push_back(product);
     }
     return candidates.empty() ? WithId(catalogue.Products(), GetIdPrize()) : Random().Pick(candidates);
 }

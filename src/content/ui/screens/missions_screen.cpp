@@ -26,7 +26,8 @@ constexpr Color kRoyal = Rgb(0x8a45f5), kNight = Rgb(0x1b2470);
 Animator& Deal(Object& card, DailyMissionScreenMono& screen, int order) {
     const float delay = 0.08f * static_cast<float>(order);
     Animator& animator = card.Add<Animator>();
-    animator.AddTriggeredState("Deal")
+    animator.OnTrigger("Deal", "Deal")
+        .AddState("Deal")
         .Offset(card, {{delay, {1300, 0, 0}}, {delay + 0.24f, {-26, 0, 0}, Ease::Out}, {delay + 0.38f, {}}})
         .Scale(card, {{0, 1}});
     screen.dayChanged.Add(animator, &Animator::SetTrigger, std::string("Deal"));
@@ -96,7 +97,7 @@ void AddGrandPrize(Object& parent, DailyMissionScreenMono& screen) {
     Object& stand = PrizeStand(card, prize, 1.3f);
     screen.missionPanel =
         AddStates(card, stand, AddDots(card, Centre(160, 16, 320, 80)), Centre(160, -92, 320, 108));
-    panel._missionTask = Text(card, "Task", "", Centre(160, 113, 390, 100), Outlined(40, kSunlight, kNight));
+    panel._missionTask = Text(card, "Task", "", Centre(160, 113, 400, 100), Outlined(37, kSunlight, kNight));
     Celebrate(panel, Deal(card, screen, 0), prize, 0.9f, sounds::GrandPrize());
 }
 
