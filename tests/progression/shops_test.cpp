@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/screen_scene.h"
+#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "platform/device/device.h"
@@ -11,6 +12,7 @@
 #include "progression/catalogue/shop_wrapper.h"
 #include "progression/character_shop/hero_skin.h"
 #include "progression/character_shop/store_cells.h"
+#include "progression/character_shop/store_effects.h"
 #include "progression/shelf_shop/shop_pager.h"
 #include "screens/framework/screens_manager.h"
 #include "support/test_game.h"
@@ -24,14 +26,19 @@ using Shop = ScreenOptions::Shop;
 /// The real game at its start screen, played by taps.
 class Shopper : TempDirectory {
 public:
-    explicit Shopper(Preferences::Values preferences, Shop shop = Shop::Characters)
-        : session(Options(std::move(preferences))) {
+    explicit Shopper(Preferences::Values preferences, Shop shop = Shop::Characters, std::string language = "English")
+        : session(Options(std::move(preferences), std::move(language))) {
         Use<Scenes>().Define("ScreenScene", [shop](Scene& scene) { BuildScreenScene(scene, {.shop = shop}); });
-        Play("until StartScreen\nwait 1");
+        Play("bot start\nwait 1");
     }
 
     void Play(std::string_view script) { RunScript(session, script); }
     void OpenShop() { Play("tap Button_Shop\nwait 1.2"); }
+    /// As the game does when it shows another screen.
+    void ShutShop() {
+        FindByType<MorvenexScreensManager>()->HideShopScreen();
+        Play("until !ShopScreen");
+    }
     void Swipe(float from, float to) {
         session.Down({from, 0.62f});
         for (int i = 1; i <= 8; ++i) {
@@ -47,9 +54,10 @@ public:
     Session session;
 
 private:
-    SessionOptions Options(Preferences::Values preferences) const {
+    SessionOptions Options(Preferences::Values preferences, std::string language) const {
         SessionOptions options{.preferences = std::move(preferences)};
         options.preferences["GDPRSigned"] = 1;
+        options.game.platform.language = std::move(language);
         options.game.platform.dataDirectory = File();
         return options;
     }
@@ -116,8 +124,8 @@ TEST(CharacterShop, CrystalsBuyOneRandomItemAndTheHeroPutsItOn) {
 TEST(CharacterShop, ShuttingItInMidUnlockKeepsTheItemAndLeavesItUsable) {
     Shopper player({{"Currency", 1000}});
     player.OpenShop();
-    // The shop still takes taps while it is being hidden.
-    player.Play("tap ShopScreen/Panel/Button_Close\ntap UnlockButtonForDiamonds\nuntil !ShopScreen");
+    player.Play("tap UnlockButtonForDiamonds\nwait 0.3");
+    player.ShutShop();
     EXPECT_EQ(Balance(), 820);
     EXPECT_EQ(OwnedHats().size(), 2u);
 
@@ -144,12 +152,20 @@ TEST(CharacterShop, TheThirdVideoUnlockStartsACooldownThatOutlastsTheScene) {
     EXPECT_THAT(player.Analytics(), HasSubstr(R"("price":350,"type":"reward"})"));
 
     Use<Scenes>().Load("SampleScene");
-    player.Play("wait 0.1\nuntil StartScreen\nwait 1");
+    player.Play("wait 0.1\nbot start\nwait 1");
     player.OpenShop();
     EXPECT_FALSE(Tappable("UnlockButtonForReward"));
     EXPECT_THAT(TextOf("UnlockButtonForReward/Timer"), testing::StartsWith("00:04:"));
     player.Play("clock +0.09\nwait 0.1\nexpect NumberRewardProductUnlock == 0");
     EXPECT_TRUE(Tappable("UnlockButtonForReward"));
+}
+
+TEST(CharacterShop, ADragTurnsTheHeroWithTheFinger) {
+    Shopper player({});
+    player.OpenShop();
+    player.Play("down 0.3 0.3\nmove 0.4 0.3\nwait 0.05\nmove 0.9 0.3\nwait 0.05\nup");
+    // Two moves turn him by two equal steps, however long they are.
+    EXPECT_NEAR(ToEuler(Seen("CharacterView/Centre/Tilted/Turntable").LocalRotation()).y, 360 - 14, 0.01f);
 }
 
 TEST(CharacterShop, NoVideoIsOfferedForAnEmptyShelf) {
@@ -166,21 +182,22 @@ TEST(CharacterShop, ThreeVideosEarnAnExclusiveSkinThatACommonShelfTakesOff) {
     player.OpenShop();
     // The buttons go on watching the network after their shelf has been away.
     player.Play("tap Tab_hat\ntap Tab_crown\nwait 1");
+    FindByType<ScrollData>()->CenterToItem(Seen("Exclusive-416").Get<ProductModelMonoBehaviour>()->NormalizePosition());
     for (const bool online : {false, true}) {
         Use<Device>().SetInternetReachable(online);
         player.Play("wait 1.1");
-        EXPECT_EQ(Tappable("Exclusive-411/RewardUnlockButton"), online);
+        EXPECT_EQ(Tappable("Exclusive-416/RewardUnlockButton"), online);
     }
     for (const std::string count : {"0/3", "1/3", "2/3"}) {
-        EXPECT_EQ(TextOf("Exclusive-411/RewardUnlockButton/Count"), count);
-        player.Play("expect skin411Active != 1\ntap Exclusive-411/RewardUnlockButton\nad reward\nwait 2");
+        EXPECT_EQ(TextOf("Exclusive-416/RewardUnlockButton/Count"), count);
+        player.Play("expect skin416Active != 1\ntap Exclusive-416/RewardUnlockButton\nad reward\nwait 2");
     }
     player.Play(
-        "expect skin411Active == 1\nexpect CurrentPlayerSkinType == 1\nexpect ExclusiveSkinVideos411 == 0\n"
-        "until !Exclusive-411/RewardUnlockButton 0");
-    EXPECT_THAT(player.Analytics(), HasSubstr(R"({"step":3,"item":"411"})"));
-    EXPECT_THAT(player.Analytics(), HasSubstr(R"("New Item Applied","params":{"level":4,"item":"411"})"));
-    player.Play("tap Tab_body\nexpect skin411Active == 0\nexpect CurrentPlayerSkinType == 0");
+        "expect skin416Active == 1\nexpect CurrentPlayerSkinType == 1\nexpect ExclusiveSkinVideos416 == 0\n"
+        "until !Exclusive-416/RewardUnlockButton 0");
+    EXPECT_THAT(player.Analytics(), HasSubstr(R"({"step":3,"item":"416"})"));
+    EXPECT_THAT(player.Analytics(), HasSubstr(R"("New Item Applied","params":{"level":4,"item":"416"})"));
+    player.Play("tap Tab_body\nexpect skin416Active == 0\nexpect CurrentPlayerSkinType == 0");
 }
 
 TEST(ShelfShop, ADrawChargesTheShownPriceOnceAndTheShelfSellsOut) {
@@ -215,7 +232,9 @@ TEST(ShelfShop, ADrawChargesTheShownPriceOnceAndTheShelfSellsOut) {
 TEST(ShelfShop, ADrawCutShortCostsNothing) {
     Shopper player({{"Currency", 200}}, Shop::Shelves);
     player.OpenShop();
-    player.Play("tap ShopScreen/Panel/Button_Close\ntap Button_UnlockRandom\nwait 2\nexpect Currency == 200");
+    player.Play("tap Button_UnlockRandom\nwait 0.3");
+    player.ShutShop();
+    player.Play("wait 2\nexpect Currency == 200");
     EXPECT_EQ(OwnedHats().size(), 1u);
     player.OpenShop();
     EXPECT_TRUE(Tappable("ShopScreen/Panel/Button_Close"));
@@ -257,6 +276,19 @@ TEST(ShelfShop, AHatTakesOffAnExclusiveSkinForGood) {
         "expect skin410Active == 0\nexpect CurrentPlayerSkinType == 0");
 }
 
+TEST(ShelfShop, EveryPagesLabelsFitInEveryLanguage) {
+    for (const char* language : {"English", "Russian", "Spanish", "German", "French", "Italian", "Portuguese",
+                                 "ChineseSimplified", "Japanese", "Korean", "Thai"}) {
+        SCOPED_TRACE(language);
+        Shopper player({}, Shop::Shelves, language);
+        player.OpenShop();
+        for (int page = 0; page < 10; ++page) {
+            player.Play("labels");
+            player.Swipe(0.7f, 0.3f);
+        }
+    }
+}
+
 TEST(Storage, ChoosingABladeEquipsItAndNothingPilesUp) {
     Shopper player({});
     ShopWrapper::SetPurchaseStatus("blade-common", 3, 1);
@@ -270,6 +302,35 @@ TEST(Storage, ChoosingABladeEquipsItAndNothingPilesUp) {
     EXPECT_EQ(Seen("Stored3/Picture").Get<Image>()->sprite, "cell_worn");
     EXPECT_EQ(Seen("Stored1/Picture").Get<Image>()->sprite, "cell_owned");
     EXPECT_EQ(models(), atFirst);
+}
+
+TEST(Shops, RandomTapsWithAFullPurseNeverPayWithoutAnItem) {
+    for (const Shop shop : {Shop::Characters, Shop::Shelves}) {
+        Shopper player({{"Currency", 5000}}, shop);
+        RandomSource random(7);
+        const auto owned = [] {
+            return std::ranges::count_if(Prefs().All(), [](const auto& entry) {
+                return entry.first.ends_with("Bought") && entry.second == Preferences::Value(1);
+            });
+        };
+        player.session.ticker = [&] {
+            const int balance = Balance();
+            const auto items = owned();
+            Engine::Current().Tick();
+            EXPECT_TRUE(Balance() >= balance || owned() == items + 1);
+        };
+        for (int i = 0; i < 300; ++i) {
+            std::vector<Ref<Object>> buttons = sight::Buttons();
+            std::erase_if(buttons, [](const Ref<Object>& button) {
+                const std::string path = button->Path();
+                return path.find("Shop") == path.npos && path.find("AdCard") == path.npos;
+            });
+            if (!buttons.empty()) player.session.Tap(*random.Pick(buttons));
+            player.session.Tick(random.Chance(0.1f) ? 200 : random.Range(0, 20));
+        }
+        EXPECT_THAT(Balance(), testing::AllOf(testing::Ge(0), testing::Lt(5000)));
+        player.session.ticker = nullptr;
+    }
 }
 
 TEST(SkinType, NamesTheSlotsOfTheHeroOnly) {

@@ -14,18 +14,18 @@ using namespace ui;
 using namespace ui::shop;
 
 constexpr int kColumns = 14;  // two full rows
-constexpr float kBladeCell = 230, kShelfHeight = 2 * kBladeCell + 3 * kGap;
+constexpr float kShelfHeight = 2 * kCell + 3 * kGap;
 constexpr float kCounterHeight = kBannerHeight + kShelfHeight + 50;
 
 Object& CellTemplate(Object& templates, AudioSource& source) {
-    Object& object = Node(templates, "Cell", Centre(0, 0, kBladeCell, kBladeCell));
+    Object& object = Node(templates, "Cell", Centre(0, 0, kCell, kCell));
     ShopStorageProductModel& cell = object.Add<ShopStorageProductModel>();
     cell.closedProductIcon = "cell_locked";
     cell.availableProductSprite = "cell_owned";
     cell.activeProductIcon = "cell_worn";
     Object& picture = Icon(object, "Picture", cell.closedProductIcon, Fill()).Owner();
     // The cell lifts its model by 60.
-    cell.spawnGameObjectPoint = object.AddChild("Point", {0, -68, -100}).SetLocalScale(1.24f);
+    cell.spawnGameObjectPoint = object.AddChild("Point", {0, -66, -100}).SetLocalScale(1.2f);
 
     Image& area = Shape(picture, "Button_Choose", Fill(), kClear);
     area.raycastTarget = true;
@@ -40,12 +40,12 @@ Object& CellTemplate(Object& templates, AudioSource& source) {
 Object& ContentTemplate(Object& templates) {
     // The storage starts its content at a fixed position. This pivot makes that the left end, in any window.
     constexpr float kStart = ShopStorageProductsInitial::OptimalRectPositionX;
-    constexpr float kWidth = kColumns * (kBladeCell + kGap) + 36;
+    constexpr float kWidth = kColumns * (kCell + kGap) + 36;
     Object& content = Node(templates, "Blades", Left(0, 0, kWidth, kShelfHeight));
     RectOf(content).SetPivot({kStart / kWidth, 0.5f}).SetAnchoredPosition({kStart, 0});
     GridLayout& grid = content.Add<GridLayout>();
     grid.columns = kColumns;
-    grid.cellSize = Vec2(kBladeCell);
+    grid.cellSize = Vec2(kCell);
     grid.spacing = Vec2(kGap);
     grid.padding = kGap;
 
@@ -67,7 +67,7 @@ void BuildStorageScreen(Object& screen, Object& startScreen) {
     preview.characterModelTag = ScriptableObjectReceiver::SkinControllerName;
     // The blade is magnified, and its hilt lies in the hero's hand.
     constexpr float kZoom = 2.15f, kHeroSize = 270;
-    constexpr Vec3 kBladeAt{135, 85, -70}, kHeroAt{-75, kHeroSize / 2, 0};
+    constexpr Vec3 kBladeAt{170, 62, -70}, kHeroAt{-40, kHeroSize / 2, 0};
     preview.characterModelSpawnPoint = stage.turntable.AddChild("SpawnPoint", kBladeAt).SetLocalScale(kZoom);
     preview.characterScale = Vec3(kHeroSize / (2 * kHeroRadius) / kZoom);
     preview.characterPosition = (kHeroAt - kBladeAt) / kZoom;
