@@ -26,7 +26,8 @@ using Shop = ScreenOptions::Shop;
 /// The real game at its start screen, played by taps.
 class Shopper : TempDirectory {
 public:
-    explicit Shopper(Preferences::Values preferences, Shop shop = Shop::Characters, std::string language = "English")
+    explicit Shopper(Preferences::Values preferences, Shop shop = Shop::Characters,
+                     std::string language = "English")
         : session(Options(std::move(preferences), std::move(language))) {
         Use<Scenes>().Define("ScreenScene", [shop](Scene& scene) { BuildScreenScene(scene, {.shop = shop}); });
         Play("bot start\nwait 1");
@@ -182,7 +183,8 @@ TEST(CharacterShop, ThreeVideosEarnAnExclusiveSkinThatACommonShelfTakesOff) {
     player.OpenShop();
     // The buttons go on watching the network after their shelf has been away.
     player.Play("tap Tab_hat\ntap Tab_crown\nwait 1");
-    FindByType<ScrollData>()->CenterToItem(Seen("Exclusive-416").Get<ProductModelMonoBehaviour>()->NormalizePosition());
+    FindByType<ScrollData>()->CenterToItem(
+        Seen("Exclusive-416").Get<ProductModelMonoBehaviour>()->NormalizePosition());
     for (const bool online : {false, true}) {
         Use<Device>().SetInternetReachable(online);
         player.Play("wait 1.1");

@@ -17,7 +17,8 @@ struct BenchScene {
 inline const std::vector<BenchScene> kBenchScenes{
     {"loading", {}, "wait 0.1", "wait 0.8"},
     {"shop",
-     {{"LastShopShelfIndex", 3}}, "bot start\nwait 1\ntap Button_Shop\nwait 1.5",
+     {{"LastShopShelfIndex", 3}},
+     "bot start\nwait 1\ntap Button_Shop\nwait 1.5",
      "down 0.9 0.6\nwait 0.05\nmove 0.6 0.6\nwait 0.05\nmove 0.1 0.6\nup\nwait 1\n"
      "down 0.1 0.6\nwait 0.05\nmove 0.4 0.6\nwait 0.05\nmove 0.9 0.6\nup\nwait 1"},
 };
