@@ -16,6 +16,15 @@ struct BenchScene {
 
 inline const std::vector<BenchScene> kBenchScenes{
     {"loading", {}, "wait 0.1", "wait 0.8"},
+    {"chest_box",
+     {{"ChestBoxProgress", 99}},
+     "bot finish\nwait 4\ntap GetXButtonInitialization/Button_NoThanks\nuntil ChestBoxScreen\nwait 1\n"
+     "tap Button_GetPrize\nad reward",
+     "wait 2"},
+    {"chest_room",
+     {{"ChestRoomKeys", 3}},
+     "bot finish\nwait 4\ntap GetXButtonInitialization/Button_NoThanks\nuntil ChestRoomScreen\nwait 1.2",
+     "tap Chest_1\ntap Chest_5\nwait 2"},
     {"shop",
      {{"LastShopShelfIndex", 3}},
      "bot start\nwait 1\ntap Button_Shop\nwait 1.5",
