@@ -6,6 +6,7 @@
 #include "content/models/hero.h"
 #include "content/scenes/screen_scene.h"
 #include "localisation/tables/language_choice.h"
+#include "platform/device/device.h"
 #include "support/test_game.h"
 
 namespace bv {
@@ -47,6 +48,37 @@ void ExpectLabelsAtTheirIndexes(const ScreenOptions& options) {
 TEST(TextBinders, EveryLabelOfTheScreensStandsAtTheIndexOfItsText) {
     ExpectLabelsAtTheirIndexes({});
     ExpectLabelsAtTheirIndexes({ScreenOptions::FinalScreen::Standard, ScreenOptions::Shop::Shelves});
+}
+
+TEST(TextBinders, TheFontAndTheTermsFollowTheLanguage) {
+    struct Case {
+        const char *language, *termsLanguage;
+        bool builtInFont;
+    };
+    for (auto [language, termsLanguage, builtInFont] :
+         {Case{"German", "German", false}, {"ChineseTraditional", "English", true}}) {
+        TestEngine engine;
+        Provide<Device>(language, true);
+        Object& canvas = engine.AddRoot("Canvas");
+        Label& caption = canvas.AddChild("Caption").Add<Label>();
+        caption.text = "kept";
+        Object& hidden = canvas.AddChild("Hidden").SetActive(false);
+        const Label& title = hidden.Add<Label>();
+        const Label& button = hidden.AddChild("Button").Add<Label>();
+        RichLabel& terms = canvas.AddChild("Terms").Add<RichLabel>();
+        canvas.Add<SimpleLocalization>().GetAllChildrens(canvas);
+        canvas.Add<SimpleLocalizationUiComponent_loading_LoadingCanvas>();
+        terms.Owner().Add<GdprTermsLocalization>();
+        engine.Tick();
+
+        const auto table = MorvenexGameL10NFactory::Create();
+        EXPECT_EQ(caption.text, "kept");
+        EXPECT_EQ(title.text, table->PrivacyNotice());
+        EXPECT_EQ(button.text, table->Continue());
+        EXPECT_EQ(terms.text, MorvenexGameL10NFactory::Create(termsLanguage)->AcceptTerms());
+        EXPECT_EQ(button.style.font == TextStyle::kBuiltInFont, builtInFont);
+        EXPECT_NE(terms.style.font, TextStyle::kBuiltInFont);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/locator.h"
+#include "engine/render/text_layout.h"
 #include "localisation/tables/language_choice.h"
 #include "platform/device/device.h"
 #include "support/test_engine.h"
@@ -15,6 +16,18 @@ constexpr const char* kLanguages[] = {"English",    "Russian", "Spanish",  "Germ
 #define KEY(key) &ILocalizedGame::key,
 const TextKey kKeys[] = {BV_INTERFACE_TEXTS(KEY) BV_GAME_TEXTS(KEY)};
 #undef KEY
+
+TEST(TextTables, EveryTextShapesWithNoMissingGlyph) {
+    for (const char* language : kLanguages) {
+        const auto table = MorvenexGameL10NFactory::Create(language);
+        TextStyle style;
+        if (table->Fonts() == "Default") style.font = TextStyle::kBuiltInFont;
+        for (const TextKey& key : kKeys) {
+            const std::string text = key(*table);
+            EXPECT_EQ(LayOutText({text, style, {4000, 4000}}).missingGlyphs, 0) << language << ": " << text;
+        }
+    }
+}
 
 TEST(LanguageChoice, FollowsTheDeviceAtEveryRequest) {
     struct Case {

@@ -8,6 +8,7 @@
 #include "gameplay/flow/custom_level_loader.h"
 #include "localisation/binders/text_binders.h"
 #include "screens/framework/device_scaling.h"
+#include "screens/framework/morvenex_level_manager.h"
 #include "screens/screens/consent_screen.h"
 #include "screens/screens/loading_screen.h"
 
@@ -15,6 +16,7 @@ namespace bv {
 namespace {
 
 constexpr int kCanvasOrder = 20;  // over the level and its screens, until the map builder takes it away
+constexpr const char* kLevelScene = "SampleScene";
 constexpr float kLoadingSeconds = 0.9f;
 
 /// The loader finds the notice by name, so it is put away without being deactivated. Its logic rests meanwhile:
@@ -34,6 +36,21 @@ Object& AddFirstLaunch(Object& canvas, Object& loadingScreen) {
     ui::Node(firstLaunch, "Button_Play").SetActive(false).Add<Button>();
     ui::Preset(ui::PresetPanel(firstLaunch, "GoOn", {.main = true})).Show(loadingScreen);
     return firstLaunch;
+}
+
+void AddCustomLoader(Object& object, FakeLoading& bar, GDPRScreen& consent) {
+    object.Add<BaseGameWrapper>();
+    auto& loader = object.Add<CustomLevelLoader>();
+    bar.loadEvent.Add(loader, &CustomLevelLoader::StartAsyncLoad, kLevelScene);
+    loader.consentAsked.Add([consent = Ref(consent)] { ShowConsent(*consent, true); });
+    loader.consentAsked.Add(bar.Owner(), &Object::SetActive, false);
+}
+
+void AddPlainLoader(Object& object, FakeLoading& bar) {
+    auto& loader = object.Add<MorvenexLevelManager>();
+    bar.startAsyncLoadEvent.Add(loader, &MorvenexLevelManager::StartAsyncLoad, kLevelScene);
+    bar.loadEvent.Add([] { StartAds(true); });
+    bar.loadEvent.Add(loader, &MorvenexLevelManager::LoadScene, kLevelScene);
 }
 
 void AskAfterTheBar(Object& canvas, Object& loadingScreen, GDPRScreen& consent) {
@@ -59,9 +76,6 @@ void BuildLoadingScene(Scene& scene, const LoadingOptions& options) {
     AddServices(scene);
     AddLevelCompositionLoader(scene);
     scene.AddRoot("LoadingCamera").SetTag("LoadingMainCamera").Add<Camera>().order = -1;
-    Object& loaderObject = scene.AddRoot("StartUpLoader");
-    loaderObject.Add<BaseGameWrapper>();
-    auto& loader = loaderObject.Add<CustomLevelLoader>();
 
     Object& canvas = ui::AddCanvas(scene, "LoadingCanvas", kCanvasOrder).Owner().SetTag("LoadingCanvas");
     canvas.Add<CanvasScalerForIPad>();
@@ -73,13 +87,16 @@ void BuildLoadingScene(Scene& scene, const LoadingOptions& options) {
     bar._loadingTime = kLoadingSeconds;
     bar._randomizeTime = options.unevenBar;
     bar.startAsyncLoadEvent.Add([] { sounds::Play(sounds::TitleChime()); });
-    bar.loadEvent.Add(loader, &CustomLevelLoader::StartAsyncLoad, std::string("SampleScene"));
 
     GDPRScreen& consent = AddConsent(ui::Node(canvas, "GDPR"), terms);
-    loader.consentAsked.Add([consent = Ref(consent)] { ShowConsent(*consent, true); });
-    loader.consentAsked.Add(bar.Owner(), &Object::SetActive, false);
     consent._playButtonEvent.Add([consent = Ref(consent)] { ShowConsent(*consent, false); });
-    if (options.consent == LoadingOptions::Consent::AfterTheBar) {
+    const bool custom = options.loader == LoadingOptions::Loader::Custom;
+    if (custom) {
+        AddCustomLoader(scene.AddRoot("StartUpLoader"), bar, consent);
+    } else {
+        AddPlainLoader(scene.AddRoot("StartUpLoader"), bar);
+    }
+    if (custom && options.consent == LoadingOptions::Consent::AfterTheBar) {
         AskAfterTheBar(canvas, bar.Owner(), consent);
     } else {
         AskBeforeTheBar(canvas, bar, consent);

@@ -130,7 +130,7 @@ Place PopUp::At(float x, float down, float width, float height) const {
 PopUp AddPopUp(Object& screen, const Vec2& size, std::string title, Color color) {
     Veil(screen);
     Object& window = Panel(screen, "Window", Centre(0, kPopUpLift, size.x, size.y));
-    if (!title.empty()) Ribbon(window, std::move(title), Top(0, 0, size.x - 220, 116), color, 56);
+    if (!title.empty()) Ribbon(window, std::move(title), Top(0, 0, size.x - 270, 116), color, 56);
     auto& sound = window.Add<AudioSource>();
     sound.clip = sounds::PopUpOpen();
     sound.playOnEnable = true;
@@ -141,6 +141,16 @@ Button& CloseButton(Object& screen, const PopUp& popUp) {
     Button& close = IconButton(screen, "Button_Close", popUp.At(popUp.size.x / 2 - 14, 6, 100, 104), "close", kRed);
     Part(close.Owner(), Entrance::Rise);
     return close;
+}
+
+Slider& SliderBar(Object& parent, std::string name, const Place& place, Color color) {
+    Image& fill = Bar(parent, std::move(name), place, color);
+    fill.fillAmount = 0;
+    Slider& slider = fill.Owner().Parent()->Add<Slider>();
+    slider.interactable = false;
+    slider.onValueChanged.Add(
+        [fill = Ref(fill), slider = Ref(slider)](float) { fill->fillAmount = slider->NormalizedValue(); });
+    return slider;
 }
 
 DynamicChangeableNumber& CrystalCounter(Object& parent, std::string name, const Place& place) {

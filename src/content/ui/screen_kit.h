@@ -58,6 +58,9 @@ PopUp AddPopUp(Object& screen, const Vec2& size, std::string title, Color color 
 /// "Button_Close", on the window's corner.
 Button& CloseButton(Object& screen, const PopUp& popUp);
 
+/// An empty `Bar` that follows a slider, which no finger moves.
+Slider& SliderBar(Object& parent, std::string name, const Place& place, Color color);
+
 /// A crystal and a number on a dark plate. The number is the rich label "Number", which twitches as it counts.
 DynamicChangeableNumber& CrystalCounter(Object& parent, std::string name, const Place& place);
 /// Crystals scatter round the middle of the place, and fly over everything else.

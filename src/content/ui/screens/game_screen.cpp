@@ -3,10 +3,22 @@
 #include "content/ui/screens/level_widgets.h"
 #include "localisation/tables/language_choice.h"
 #include "screens/screens/level_screens.h"
+#include "screens/screens/progress_bar.h"
 
 namespace bv {
 
 using namespace ui;
+
+namespace {
+
+/// For a level in stages. The screens manager brings it out when it is told how many there are.
+void AddStageBar(Object& screen, const Place& place) {
+    Object& bar = Node(screen, "ProgressBar", place).SetActive(false);
+    bar.Add<ProgressBar>()._maxWidth = place.size.x;
+    SliderBar(bar, "MainSlider", Centre(0, 0, place.size.x, place.size.y), kGold);
+}
+
+}  // namespace
 
 void BuildGameScreen(Object& screen) {
     screen.Add<GameScreen>();
@@ -19,6 +31,7 @@ void BuildGameScreen(Object& screen) {
          0.06f);
     Part(AddKeysPanel(screen, TopRight(100, 166, 152, 62)), Entrance::FromRight);
     Part(AddProgressSlider(screen, Top(0, 168, 440, 42)), Entrance::Drop);
+    AddStageBar(screen, Top(0, 232, 440, 30));
     AddNotes(screen);
     SkipLabelsTo(screen, 18);
     MainPreset(screen);

@@ -1,5 +1,6 @@
 #include "content/ui/screens/level_widgets.h"
 
+#include "content/ui/screen_kit.h"
 #include "screens/result/level_stars.h"
 #include "screens/result/screen_note.h"
 #include "screens/result/sprints.h"
@@ -122,13 +123,7 @@ Object& AddSprintBar(Object& screen, const Place& place) {
 }
 
 Object& AddProgressSlider(Object& screen, const Place& place) {
-    Image& fill = Bar(screen, "ProgressSlider", place, kGreen);
-    Object& object = *fill.Owner().Parent();
-    fill.fillAmount = 0;
-    Slider& slider = object.Add<Slider>();
-    slider.interactable = false;
-    slider.onValueChanged.Add(
-        [fill = Ref(fill), slider = Ref(slider)](float) { fill->fillAmount = slider->NormalizedValue(); });
+    Object& object = SliderBar(screen, "ProgressSlider", place, kGreen).Owner();
 
     // Careful play cuts two cubes in three; almost any play cuts one in ten.
     auto& info = object.Add<LevelProgressSliderInfo>();

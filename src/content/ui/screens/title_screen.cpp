@@ -79,14 +79,7 @@ FakeLoading& AddLoadingBar(Object& screen) {
     auto& loading = screen.Add<FakeLoading>();
     loading._progressText =
         Text(screen, "Caption", MorvenexL10NFactory::Create()->Loading(), Bottom(0, 220, 600, 70), Outlined(40));
-
-    Image& fill = Bar(screen, "Bar", Bottom(0, 150, 600, 54), kGold);
-    Object& track = *fill.Owner().Parent();
-    fill.fillAmount = 0;
-    Slider& slider = track.Add<Slider>();
-    slider.interactable = false;
-    slider.onValueChanged.Add([fill = Ref(fill)](float value) { fill->fillAmount = value; });
-    loading._progressBar = slider;
+    loading._progressBar = SliderBar(screen, "Bar", Bottom(0, 150, 600, 54), kGold);
     return loading;
 }
 
