@@ -92,14 +92,14 @@ TEST(StartUp, WhoIsNotAskedPlaysWithoutHavingConsented) {
 
 TEST(StartUp, OnlyTheLinkOfTheTermsOpensThePolicy) {
     Launch game;
-    game.Play("until Button_Play\nwait 1\ntap Text_Terms");
+    game.Play("until Button_Play\nwait 1\ntap Text_Terms\nwait 0.5");
     EXPECT_FALSE(ads::SheetOpen());
 
     const RichLabel& terms = *FindOn<RichLabel>("Text_Terms");
     const Vec3 link = terms.Owner().ToWorld({terms.Layout().links.at(0).area.Centre(), 0});
     Use<Input>().Press(terms.Owner().GetInParent<Canvas>()->ToPixels(link));
     Use<Input>().Release();
-    game.Tick(2);
+    game.Wait(0.5f);
     EXPECT_TRUE(ads::SheetOpen());
     EXPECT_EQ(game.Sent("Consent More Information"), 1);
 }
@@ -127,7 +127,7 @@ TEST(Rating, TheDialogMarksTheGameAsRatedOnlyOnYes) {
     Launch game(kReturning);
     const std::string open = "wait 0.6\ntap Button_Settings\nwait 0.6\ntap Button_Rate\nwait 0.6\n";
     game.Play("bot start\n" + open + "tap Button_NotNow\nuntil !RateUs 1\nexpect RateUsClicked == 0");
-    game.Play(open + "tap Button_RateUs\nexpect RateUsClicked == 1");
+    game.Play(open + "tap Button_RateUs\nwait 0.5\nexpect RateUsClicked == 1");
     EXPECT_TRUE(ads::SheetOpen());
     EXPECT_EQ(game.Sent("RateUs No"), 1);
     EXPECT_EQ(game.Sent("RateUs Yes"), 1);
@@ -141,6 +141,7 @@ TEST(Rating, TheLevelCompleteScreenAsksWhenItIsDueAndNeverAgain) {
     game.Play("expect RateUsClicked == 1");
     ads::CloseSheet(game);
     screens.ShowFinalScreen();
+    game.Wait(0.5f);
     EXPECT_FALSE(ads::SheetOpen());
 }
 

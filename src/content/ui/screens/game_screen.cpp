@@ -37,7 +37,7 @@ void BuildGameScreen(Object& screen) {
     MainPreset(screen);
 
     Object& skip =
-        RewardedButton(screen, "Button_LevelSkip", BottomRight(140, kBannerHeight + 74, 232, 100), "SKIP").Owner();
+        RewardedButton(screen, "Button_LevelSkip", BottomRight(164, kBannerHeight + 74, 280, 100), "SKIP").Owner();
     Part(skip, Entrance::FromRight).SetActive(false);
     Object& offer = PresetPanel(screen, "SkipPreset", {.main = true, .adsDependent = true});
     Preset(offer, true).Show(skip);

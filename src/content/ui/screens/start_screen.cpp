@@ -12,7 +12,7 @@ using namespace ui;
 Button& SideButton(Object& screen, std::string name, Entrance side, int row, Color color, const Face& face) {
     const auto corner = side == Entrance::FromLeft ? TopLeft : TopRight;
     Button& button = ChunkyButton(screen, std::move(name), corner(98, 400.f + 210 * row, 128, 132), color);
-    Icon(button.Owner(), "Icon", face.icon, Centre(0, 12, 116, 116));
+    Icon(button.Owner(), "Icon", face.icon, Centre(0, 9, 100, 100));
     Lettering caption = Outlined(28);
     caption.style.vertical = Align::Start;
     Text(button.Owner(), "Text", face.text, Bottom(0, -28, 184, 76), caption);
