@@ -75,10 +75,9 @@ Object& Veil(Object& screen, float alpha) {
     fade._color = Dimmer(veil).color;
     fade._dimmingSpeed = alpha / 10;
     fade._maxAlpha = alpha * 0.95f;
-    veil.Add<Animator>()
-        .AddState("Show")
-        .Alpha(veil, {{0, 1}});
-    veil.Get<Animator>()->AddTriggeredState(UIBaseClass::HideAnimatorTrigger)
+    veil.Add<Animator>().AddState("Show").Alpha(veil, {{0, 1}});
+    veil.Get<Animator>()
+        ->AddTriggeredState(UIBaseClass::HideAnimatorTrigger)
         .Alpha(veil, {{0, 1}, {UIBaseClass::kHideSeconds, 0}});
     veil.Add<UIBaseClass>();
     return veil;
@@ -118,7 +117,8 @@ Object& MainPreset(Object& screen) {
     Object& panel = PresetPanel(screen, "MainPreset", {.main = true});
     Preset preset(panel);
     for (const Ref<Object>& child : screen.Children()) {
-        if (child->ActiveSelf() && child->Get<RectTransform>() && !child->Get<ScreenStateReader>()) preset.Show(*child);
+        if (child->ActiveSelf() && child->Get<RectTransform>() && !child->Get<ScreenStateReader>())
+            preset.Show(*child);
     }
     return panel;
 }
@@ -158,9 +158,11 @@ DynamicChangeableNumber& CrystalCounter(Object& parent, std::string name, const 
     Image& plate = Shape(parent, std::move(name), place, Rgb(0x34447c), kRound);
     plate.outline = 5;
     plate.outlineColor = kInk;
-    Object& crystal = Icon(plate.Owner(), "Icon", "crystal", Left(height * 0.36f, 2, height * 1.15f, height * 1.15f)).Owner();
+    Object& crystal =
+        Icon(plate.Owner(), "Icon", "crystal", Left(height * 0.36f, 2, height * 1.15f, height * 1.15f)).Owner();
     Object& number =
-        RichText(plate.Owner(), "Number", "0", Fill(height * 0.9f, 4, height * 0.26f, 4), Outlined(height * 0.58f)).Owner();
+        RichText(plate.Owner(), "Number", "0", Fill(height * 0.9f, 4, height * 0.26f, 4), Outlined(height * 0.58f))
+            .Owner();
     number.Add<Animator>()
         .AddTriggeredState(DynamicChangeableNumber::ChangeAnimatorTrigger)
         .Scale(number, {{0, 1.16f}, {0.14f, 1}})
