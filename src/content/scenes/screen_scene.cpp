@@ -57,24 +57,17 @@ void AddScreens(MorvenexScreensManager& manager, const ScreenOptions& options) {
 
     Object& texts = at(0, "Texts");
     BuildBoundTexts(texts);
-
     Object& start = at(7, "StartScreen");
     BuildStartScreen(start);
-
     BuildGameScreen(at(16, "GameScreen"));
 
     Object& finalScreen = at(19, "FinalScreen");
     (options.finalScreen == ScreenOptions::FinalScreen::Custom ? BuildFinalScreen
                                                                : BuildStandardFinalScreen)(finalScreen);
-
     BuildFailScreen(at(35, "FailScreen"));
-
     BuildMissionsScreen(at(42, "DailyMissions"), *texts.FindChild("MissionNames"));
-
     auto& dailyBonus = BuildDailyBonusScreen(at(55, "DailyBonusScreen").SetActive(true));
-
     BuildChestBoxScreen(at(70, "ChestBoxScreen"));
-
     BuildChestRoomScreen(at(76, "ChestRoomScreen"));
 
     BuildReusableUI(at(90, "ReusableUI").SetActive(true), manager);
@@ -83,11 +76,8 @@ void AddScreens(MorvenexScreensManager& manager, const ScreenOptions& options) {
     // at(115, "NativeShopScreen")
 
     BuildDailyBonusChest(at(134, "DailyChestBoxScreen"), dailyBonus);
-
     BuildStorageScreen(at(140, "ShopScreenStorage"), start);
-
     BuildVipLevelScreen(at(156, "VipLevelScreen"));
-
     Object& shop = at(176, "ShopScreen");
     options.shop == ScreenOptions::Shop::Characters ? BuildCharacterShop(shop, manager)
                                                     : BuildShelfShop(shop, manager);
@@ -95,7 +85,6 @@ void AddScreens(MorvenexScreensManager& manager, const ScreenOptions& options) {
 
     BuildPauseScreen(at(243, "PauseScreen"));
     AddPauseMode(manager.Owner());
-
     BuildRateUsScreen(at(250, "RateUs"), manager);
     BuildSettingsScreen(at(261, "Settings"), manager);
     BuildPrivacyScreen(at(266, "GDPR"), manager, *texts.FindChild("Terms")->Get<RichLabel>());
