@@ -25,7 +25,8 @@ constexpr Vec3 kParkingPlace{10, -1000, 10};
 void Control::OnStart() {
     using namespace Layers;
     Physics().gravity = {0, -80, 0};
-    for (const auto& [a, b] : {std::pair{kHero, kLooseBlade}, {kBlade, kHero}, {kBlade, kLooseBlade}, {kCutPiece, kCutPiece}}) {
+    for (const auto& [a, b] :
+         {std::pair{kHero, kLooseBlade}, {kBlade, kHero}, {kBlade, kLooseBlade}, {kCutPiece, kCutPiece}}) {
         Physics().IgnoreLayers(a, b);
     }
     _bladeSpeedRate = MorvenexRemoteConfigFactory::Create()->BladeGrowthRate();
@@ -133,7 +134,7 @@ void Control::TapEnd() {
     _stickController->ChangeRigidbodyKinematic(false);
     Run(SetForce());
     CurrentLong = 0;
-    Run(CheckFinish());
+    _restTest = Run(CheckFinish());
     _spinForceTimer = -SpinTapTime;
 }
 
@@ -152,7 +153,7 @@ Routine Control::SetForce() {
 
 Routine Control::LateStick() {
     co_await Seconds(0.5f);
-    Run(CheckFinish());
+    _restTest = Run(CheckFinish());
 }
 
 Routine Control::CheckFinish() {
@@ -164,7 +165,8 @@ Routine Control::CheckFinish() {
 
 bool Control::StaticCheck() {
     const Vec3 position = Owner().Position();
-    return Distance(position, std::exchange(lastHeroPos, position)) < kRestingStep || BladeLength() <= Stick::MinStickLong;
+    return Distance(position, std::exchange(lastHeroPos, position)) < kRestingStep ||
+           BladeLength() <= Stick::MinStickLong;
 }
 
 void Control::FreeIt() {
@@ -179,6 +181,16 @@ void Control::FreeIt() {
     _stickController->StopDriveInCoroutine();
     _stickController->CanDriveIn = false;
     _bladeBuilder->ClearAll();
+}
+
+void Control::Dismount() {
+    // Left running, the rest test would set him free once more, from whatever has taken hold of him.
+    _restTest.Stop();
+    FreeIt();
+    // He may have been caught in the middle of a press, which nothing else would end.
+    _isGrowing = _canGrow = false;
+    _startTap = true;
+    CurrentLong = 0;
 }
 
 void Control::CreateGarbage(Object& visual) {
@@ -239,16 +251,13 @@ void Control::Fail() {
 }
 
 void Control::ReturnGame(bool undo) {
-    FreeIt();
+    Dismount();
     _soundController->PlayReturnInGame();
     CanTapToGrow = true;
     _failed = false;
-    // He may have been caught in the middle of a press, which nothing else would end.
-    _isGrowing = _canGrow = false;
-    _startTap = true;
-    CurrentLong = 0;
     _camController->SetEnabled(true);
-    undo ? _returningPlayerToGame->ReturnHeroToPreviousPosition() : _returningPlayerToGame->ReturnHeroToLastPosition();
+    undo ? _returningPlayerToGame->ReturnHeroToPreviousPosition()
+         : _returningPlayerToGame->ReturnHeroToLastPosition();
     _heroRigidbody->SetKinematic(true).constraints = Freeze::kOutOfPlane;
     Owner().GetInChildren<ReturnParticle>()->ReturnParticlePlay();
 }

@@ -44,6 +44,8 @@ public:
     void ReturnGame(bool undo);
     /// Sets the hero free, and takes the blade away.
     void FreeIt();
+    /// Ends the present move wherever it has got to, and leaves him free to begin another.
+    void Dismount();
     /// Makes a blade of that length at once, which is never released.
     void SetStickLong(float length);
     void FerrisWheelFinishJump();
@@ -57,7 +59,9 @@ public:
     bool IsGrowing() const { return _isGrowing; }
     bool Failed() const { return _failed; }
     /// Whether a press would start a blade now.
-    bool CanStartBlade() const { return ActiveAndEnabled() && CanTapToGrow && _startTap && _floored && !_isGrowing; }
+    bool CanStartBlade() const {
+        return ActiveAndEnabled() && CanTapToGrow && _startTap && _floored && !_isGrowing;
+    }
 
 private:
     void OnWake() override { Instance = this; }
@@ -87,6 +91,7 @@ private:
     Ref<GameManager> _gameManager;
     Ref<RigidBody> _heroRigidbody, _stickRigidbody;
 
+    RoutineHandle _restTest;
     float _bladeSpeedRate = 0;  // growth in one step
     float CurrentLong = 0;      // of the present press
     Vec3 lastHeroPos;
