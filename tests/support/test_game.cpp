@@ -50,7 +50,7 @@ void TestPlatform::StartServices() {
     Tick(3);
 }
 
-std::vector<std::string> TestPlatform::TakeAnalytics(std::string_view backend) {
+std::vector<std::string> TempDirectory::TakeAnalytics(std::string_view backend) {
     std::vector<std::string> calls;
     for (const std::string& line : Split(FileText("analytics.jsonl"), '\n')) {
         if (line.empty()) continue;

@@ -25,6 +25,11 @@ public:
     /// Empty if there is no such file.
     std::string FileText(std::string_view name) const;
 
+    /// What a backend has got since the last call: `Level Started {"level":3}` for an event (without the braces if
+    /// it has no parameters), `Campaign=spring` for a property. The empty name stands for all, each with its name
+    /// first.
+    std::vector<std::string> TakeAnalytics(std::string_view backend = "product");
+
 private:
     std::filesystem::path _path;
 };
@@ -42,10 +47,6 @@ public:
     void StartServices();
     int Crashes() const { return _crashes; }
 
-    /// What a backend has got since the last call: `Level Started {"level":3}` for an event (without the braces if
-    /// it has no parameters), `Campaign=spring` for a property. The empty name stands for all, each with its name
-    /// first.
-    std::vector<std::string> TakeAnalytics(std::string_view backend = "product");
     /// Watches the video that has just been asked for to its end, and closes it.
     void WatchAd();
 

@@ -72,6 +72,9 @@ void AddScreens(MorvenexScreensManager& manager, const ScreenOptions& options) {
 
     BuildReusableUI(at(90, "ReusableUI").SetActive(true), manager);
     SendRewardsTo(finalScreen, *manager._globalDiamondsObject);
+    // The finish has just had its chance of an interstitial.
+    if (const auto loader = manager._levelLoaderObject->Get<CustomLevelLoader>())
+        loader->checkObjects = {finalScreen};
 
     // at(115, "NativeShopScreen")
 

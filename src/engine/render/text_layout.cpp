@@ -168,8 +168,22 @@ private:
                 pango_attr_list_insert(attributes, attribute);
             }
         }
+        WidenSpaces(attributes);
         pango_layout_set_attributes(_pango.get(), attributes);
         pango_attr_list_unref(attributes);
+    }
+
+    /// Gives back to each space what the outlines on either side take from it, or words would run together.
+    void WidenSpaces(PangoAttrList* attributes) const {
+        const int extra =
+            static_cast<int>(1.5f * _block.style.outline / _block.style.size * kShapedSize * PANGO_SCALE);
+        const std::string_view text = pango_layout_get_text(_pango.get());
+        for (std::size_t at = 0; extra > 0 && (at = text.find(' ', at)) != text.npos; ++at) {
+            PangoAttribute* attribute = pango_attr_letter_spacing_new(extra);
+            attribute->start_index = static_cast<guint>(at);
+            attribute->end_index = static_cast<guint>(at + 1);
+            pango_attr_list_insert(attributes, attribute);
+        }
     }
 
     /// Breaks the lines for the present size. One line may be as tall as the whole box.

@@ -13,7 +13,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kTitleY = 590, kStarsY = 385, kPodiumY = -70, kRewardY = -215;
+constexpr float kTitleY = 590, kStarsY = 385, kPodiumY = -80, kRewardY = -250;
 // The restart button must be up before there is a way on, since going on is what takes it away again.
 constexpr float kRestartDelay = 0.6f, kButtonsDelay = 0.8f;
 const Place kRestartPlace = TopLeft(82, 82, 108, 108);

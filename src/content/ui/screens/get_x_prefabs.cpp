@@ -5,7 +5,7 @@
 namespace bv::ui {
 namespace {
 
-const Place kLeftOfTwo = Centre(-190, -410, 340, 150), kRightOfTwo = Centre(180, -410, 360, 150);
+const Place kLeftOfTwo = Centre(-190, -440, 340, 150), kRightOfTwo = Centre(180, -440, 360, 150);
 
 template <class Form>
 Form& Offer(Object& button, const Place& place = kOfferPlace) {

@@ -13,7 +13,7 @@ using namespace ui;
 
 Object& AddCard(Object& screen, std::string name, std::string title, std::string glyph, float height) {
     Object& card = Panel(screen, std::move(name), Centre(0, 30, 680, height));
-    Ribbon(card, std::move(title), Top(0, 0, 520, 116), kBlue, 56);
+    Ribbon(card, std::move(title), Top(0, 0, 460, 116), kBlue, 56);
     Image& disc = Shape(card, "Disc", Top(0, 205, 190, 190), kWell, kRound);
     Icon(disc.Owner(), "Glyph", std::move(glyph), Fill(42), kBlue);
     AudioSource& sound = card.Add<AudioSource>();

@@ -1,5 +1,7 @@
 #include "content/ui/screens/result_parts.h"
 
+#include <array>
+
 #include "content/models/hero.h"
 #include "content/sounds/result_clips.h"
 #include "content/ui/chest_show.h"
@@ -62,6 +64,21 @@ Image& AddResultStar(Object& row, const std::string& trigger, const Place& place
     return picture;
 }
 
+/// A row of round clouds along the bottom, wide enough for a tablet, which rises into place and sways.
+void AddCloudBank(Object& sky, Color color, float height, float sway) {
+    Object& bank = Node(sky, "Clouds", Bottom(0, 0, 0, 0));
+    Shape(bank, "Base", Centre(0, height / 2 - 50, 1600, height + 100), color);
+    constexpr std::array kSizes{250.f, 170.f, 290.f, 200.f, 150.f};
+    for (int i = -4; i <= 4; ++i) {
+        const float size = kSizes[(i + (sway > 0 ? 9 : 7)) % kSizes.size()];
+        Shape(bank, "Puff", Centre(165.f * i, height, size, size), color, kRound);
+    }
+    Animator& animator = bank.Add<Animator>();
+    animator.AddState("Rise").Offset(bank, {{0.15f, {0, -height - 150, 0}}, {0.7f, {}, Ease::Out}});
+    animator.AddState("Sway").Offset(bank, {{0, {}}, {4, {sway, 0, 0}}, {8, {}}}).Loop();
+    animator.Then("Rise", "Sway");
+}
+
 void AddRingStars(Object& ring) {
     Object& stars = Node(ring, "Stars");
     for (int i = 0; i < 5; ++i) {
@@ -94,6 +111,8 @@ Image& Ring(Object& parent, std::string name, float size, float width, Color col
 Object& AddCelebration(Object& page, Color top, Color bottom, float raysY) {
     Object& sky = Backdrop(page, "Celebration", top, bottom).Owner();
     Object& rays = Sunburst(sky, Centre(0, raysY, 1100, 1100), Rgb(0xfff3c4, 0.5f));
+    AddCloudBank(sky, bottom.Lighter(0.3f), 230, 40);
+    AddCloudBank(sky, bottom.Lighter(0.7f), 90, -40);
     Twinkles(sky, {400, 700}, 7);
     Clip& show = sky.Add<Animator>().AddState("Show");
     show.Alpha(sky, {{0, 0}, {0.25f, 1}}).Scale(rays, {{0.1f, 0}, {0.7f, 1, Ease::Out}});
@@ -146,7 +165,7 @@ Object& AddResultStars(Object& page, float y) {
 
 Object& AddCheeringHero(Object& page, float y) {
     Object& podium = Node(page, "Podium", Centre(0, y, 0, 0));
-    Object& stage = Stage(podium, {}, 110);
+    Object& stage = Stage(podium, {}, 120);
     Dais(stage, kRed);
     Object& feet = stage.AddChild("Jumper").SetLocalScale(0.5f);
     feet.Add<Animator>()

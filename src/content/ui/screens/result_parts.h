@@ -23,7 +23,7 @@ Object& AddCheeringHero(Object& page, float y);
 /// The ring that counts up round the world's picture, over its caption. Three plain labels.
 Object& AddPercentRing(Object& page, float y);
 
-inline const Place kOfferPlace = Centre(0, -400, 540, 156), kDeclinePlace = Centre(0, -560, 480, 104);
+inline const Place kOfferPlace = Centre(0, -430, 540, 156), kDeclinePlace = Centre(0, -580, 480, 104);
 std::vector<Prefab> GetXButtons();
 std::vector<Prefab> NoThanksButtons();
 /// Pops the button in, and then keeps it breathing.

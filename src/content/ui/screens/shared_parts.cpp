@@ -1,4 +1,5 @@
 #include "content/ui/screens/frame_screens.h"
+#include "gameplay/sound/asmr_controller.h"
 
 namespace bv {
 
@@ -16,6 +17,7 @@ void BuildBoundTexts(Object& texts) {
 void BuildReusableUI(Object& shared, MorvenexScreensManager& manager) {
     Object& number = CrystalCounter(shared, "GlobalDiamonds", TopRight(136, 80, 224, 76)).Owner();
     number.SetTag("GlobalDiamonds").Add<DiamondNumber>();
+    number.Add<ChangeableNumberSoundEffects>();
     manager._globalDiamondsObject = number.Parent();
 }
 
