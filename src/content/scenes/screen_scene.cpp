@@ -100,6 +100,7 @@ void BuildScreenScene(Scene& scene, const ScreenOptions& options) {
     AddDailyMissions(scene);
     Object& canvas = ui::AddCanvas(scene, "CanvasMorvenex", kCanvasOrder).Owner();
     canvas.Add<CanvasScalerForIPad>();
+    canvas.Add<CanvasGroup>();
     AddScreens(AddManager(scene, canvas, options), options);
     canvas.Add<UIScreensLayer>().SetLayer();
     canvas.Add<SimpleLocalization>().GetAllChildrens(canvas);

@@ -12,6 +12,8 @@
 #include "services/analytics/analytics_start_up.h"
 #include "services/config/build_manifest.h"
 #include "services/config/remote_config.h"
+#include "services/diagnostics/fps_counter.h"
+#include "services/diagnostics/fps_data_source.h"
 
 namespace bv {
 namespace {
@@ -50,6 +52,15 @@ void BuildSkipController(Object& object) {
     object.Add<InterstitialSkipConfigurationMonoBehaviour>();
 }
 
+void BuildFpsPanel(Object& object) {
+    object.SetTag(FpsFactory::kTag).Add<FPSSettings>();
+    auto& source = object.Add<FpsDataSourceMonoBehaviour>();
+    source.frameRange = 60;
+    source.lowestFpsCountValue = 6;
+    source.thresholdFpsValue = 30;
+    source.frameCountDelayValueOnResume = 120;  // outlasts the window that holds the first slow frames
+}
+
 void BuildAds(Object& object) {
     Object& ads = object.AddChild("AdsManager").SetTag("AdsManager").SetActive(false);
     ads.Add<AdsInitialize>().SetMediationProductionKey(Device::ApplicationIdentifier());
@@ -68,6 +79,7 @@ void AddServices(Scene& scene) {
     add("RemoteConfig", BuildRemoteConfig);
     add("GameWrapper", BuildGameWrapper);
     add("InterstitialSkipController", BuildSkipController);
+    add("FPSPanel", BuildFpsPanel);
     add("InitObject", BuildAds);
 }
 

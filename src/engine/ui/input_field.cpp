@@ -42,7 +42,8 @@ void InputField::OnTyped(const std::string& keys) {
     } else {
         _text += keys;
     }
-    while (std::cmp_greater(std::ranges::count_if(_text, BeginsCharacter), characterLimit)) DropLastCharacter(_text);
+    while (std::cmp_greater(std::ranges::count_if(_text, BeginsCharacter), characterLimit))
+        DropLastCharacter(_text);
     Show();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
 #include "platform/desktop/window.h"
 #include "platform/device/device.h"
 
@@ -53,12 +54,14 @@ private:
     void ShowFrame() {
         const auto now = SteadyClock::now();
         const double interval = Duration(now - std::exchange(_lastPicture, now)).count();
-        Time().unscaledDelta = static_cast<float>(interval);
         // Rounding to the nearest keeps a display of about 60 Hz at one tick for each picture.
         _ticksOwed = std::min<double>(_ticksOwed + interval * kTicksPerSecond, kMostTicksForAPicture);
         const int ticks = static_cast<int>(std::lround(_ticksOwed));
         _ticksOwed -= ticks;
+        // A tick that only catches up shows no picture, and the frame-rate counters must not count it as one.
+        Time().unscaledDelta = 0;
         for (int i = 1; i < ticks; ++i) Engine::Current().Tick();
+        Time().unscaledDelta = static_cast<float>(interval);
         if (ticks > 0) {
             Engine::Current().Tick([&] { _graphics.DrawFrame(); });
             _window.Present();
@@ -97,7 +100,8 @@ private:
         if (code == SDLK_BACKSPACE) Use<Input>().Type("\b");
         if (key.repeat) return;
         if (code == SDLK_RETURN || code == SDLK_KP_ENTER) Use<Input>().Type("\n");
-        if (code == SDLK_SPACE) Use<Input>().Press(Use<Screen>().PixelAt(Vec2(0.5f)));
+        if (code == SDLK_SPACE && !InputField::AnyHasTheKeys())
+            Use<Input>().Press(Use<Screen>().PixelAt(Vec2(0.5f)));
         if (code == SDLK_F1) Use<Device>().Shake();
     }
 

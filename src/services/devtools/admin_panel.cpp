@@ -55,7 +55,8 @@ void MakeSlider(Object& control, const ConfigProperty& property) {
 
 void MakeDropdown(Object& control, const ConfigProperty& property) {
     if (const auto options = kDropDownOptions.find(property.key); options != kDropDownOptions.end())
-        std::ranges::copy(options->second, std::back_inserter(control.GetInChildren<Dropdown>(Among::All)->options));
+        std::ranges::copy(options->second,
+                          std::back_inserter(control.GetInChildren<Dropdown>(Among::All)->options));
     control.Add<AdminPanelDropdown>();
 }
 

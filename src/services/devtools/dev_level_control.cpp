@@ -1,5 +1,6 @@
 #include "services/devtools/dev_level_control.h"
 
+#include "engine/core/locator.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/level/world.h"

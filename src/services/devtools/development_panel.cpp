@@ -127,8 +127,9 @@ void DevelopmentPanel::OnChestBoxPercentIncreased() {
 void DevelopmentPanel::OnCrystalsIncreased() {
     // With the screens switched off there is no counter to fly to.
     if (!FindByTag("GlobalDiamonds")) return _baseGameWrapper->SetCurrencyAmount(kCrystalGift);
-    PayCrystals(*_diamondFlight,
-                {.amount = kCrystalGift, .from = diamondsText->Owner().Position(), .sprites = 80, .countSeconds = 0.7f});
+    PayCrystals(
+        *_diamondFlight,
+        {.amount = kCrystalGift, .from = diamondsText->Owner().Position(), .sprites = 80, .countSeconds = 0.7f});
 }
 
 void DevelopmentPanel::OnGameSpeedIncreased() {
@@ -140,7 +141,8 @@ void DevelopmentPanel::OnGameSpeedIncreased() {
 }
 
 void DevelopmentPanel::OnExclusiveSkinOpened() {
-    auto& catalogue = RequiredOn<ProductsContainer>(ProductsContainer::kObjectName, "ProductsContainer is not found");
+    auto& catalogue =
+        RequiredOn<ProductsContainer>(ProductsContainer::kObjectName, "ProductsContainer is not found");
     for (const ProductRef& product : catalogue.Products()) {
         if (product->GroupId() != kExclusiveSkinGroup || catalogue.IsProductAvailable(*product)) continue;
         catalogue.SetBoughtProduct(product->GroupId(), product->Id(), 1);

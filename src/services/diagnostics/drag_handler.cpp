@@ -35,11 +35,12 @@ public:
         Vec2 position = *finger - _pointerOffset;
         _dragHandlerView.SetLocalPosition(panel, position);
 
-        const Corners outer = _dragHandlerView.GetWorldCorners(canvas), inner = _dragHandlerView.GetWorldCorners(panel);
+        const Corners outer = _dragHandlerView.GetWorldCorners(canvas),
+                      inner = _dragHandlerView.GetWorldCorners(panel);
         for (const int axis : {0, 1}) {
             Clamping& clamped = _clamped[axis];
-            clamped.Update(inner[kBottomLeft][axis] < outer[kBottomLeft][axis],
-                           inner[kTopRight][axis] > outer[kTopRight][axis]);
+            clamped.Update(
+                inner[kBottomLeft][axis]<outer[kBottomLeft][axis], inner[kTopRight][axis]> outer[kTopRight][axis]);
             if (clamped.high) {
                 position[axis] = canvas.Area().max[axis] - panel.Area().max[axis];
             } else if (clamped.low) {
@@ -51,7 +52,7 @@ public:
 
 private:
     DragHandlerView& _dragHandlerView;
-    Vec2 _pointerOffset;                                  // where the panel was grabbed, in its own space
+    Vec2 _pointerOffset;                                    // where the panel was grabbed, in its own space
     std::array<Clamping, 2> _clamped{{{.low = true}, {}}};  // across, and upward
 };
 

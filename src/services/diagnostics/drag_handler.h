@@ -24,7 +24,8 @@ public:
     virtual Corners GetWorldCorners(const RectTransform& rect) const = 0;
     virtual RectTransform& CanvasRectTransform() const = 0;
     virtual RectTransform& PanelRectTransform() const = 0;
-    virtual std::optional<Vec2> ConvertScreenPointToLocalPoint(const RectTransform& rect, const Vec2& pixel) const = 0;
+    virtual std::optional<Vec2> ConvertScreenPointToLocalPoint(const RectTransform& rect,
+                                                               const Vec2& pixel) const = 0;
 };
 
 class DragHandlerPresenter {

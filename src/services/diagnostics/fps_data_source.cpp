@@ -22,9 +22,13 @@ struct RunningAverage {
     int Value() const { return count == 0 ? 0 : static_cast<int>(sum / count); }
 };
 
-class FpsDataSourceImpl final : public FpsDataSourcePresenter, public FpsDataSource, public FpsDataSourceInteractor {
+class FpsDataSourceImpl final : public FpsDataSourcePresenter,
+                                public FpsDataSource,
+                                public FpsDataSourceInteractor {
 public:
-    explicit FpsDataSourceImpl(Ref<FpsDataSourceView> view) : _view(view) { _fpsBuffer.reserve(view->FrameRange()); }
+    explicit FpsDataSourceImpl(Ref<FpsDataSourceView> view) : _view(view) {
+        _fpsBuffer.reserve(view->FrameRange());
+    }
 
     void Update() override {
         const std::optional<int> rate = FrameRateOf(_view->UnscaledDeltaTime());
@@ -87,17 +91,20 @@ private:
         RunningAverage window;
         for (const int fps : _fpsBuffer) {
             if (window.count < _view->LowestFpsCount()) _slowestFrames.Add(fps);
-            if (recording && fps < _view->ThresholdFpsValue()) _framesDropCount = SaturatingAdd(_framesDropCount, 1);
+            if (recording && fps < _view->ThresholdFpsValue())
+                _framesDropCount = SaturatingAdd(_framesDropCount, 1);
             _allFrames.Add(fps);
             window.Add(fps);
         }
-        if (recording && (_lowestFps == Undefined || _fpsBuffer.front() < _lowestFps)) _lowestFps = _fpsBuffer.front();
+        if (recording && (_lowestFps == Undefined || _fpsBuffer.front() < _lowestFps))
+            _lowestFps = _fpsBuffer.front();
         if (_isMeasuring) AddIdleWindow(window.Value());
     }
 
     void AddIdleWindow(int average) {
         const std::lock_guard lock(_syncLock);
-        if (_isMeasuring) _averageIdleFps = _averageIdleFps == Undefined ? average : (_averageIdleFps + average) / 2;
+        if (_isMeasuring)
+            _averageIdleFps = _averageIdleFps == Undefined ? average : (_averageIdleFps + average) / 2;
     }
 
     Ref<FpsDataSourceView> _view;

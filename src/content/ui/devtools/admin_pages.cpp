@@ -133,7 +133,8 @@ void AddPages(Object& window) {
     builder.toggleTemplate = {"Toggle", MakeToggleRow};
     builder.dropdownTemplate = {"Dropdown", MakeDropdownRow};
     builder.CreateControls();
-    for (const Ref<Object>& control : builder.Owner().Children()) control->SetParent(pages[CategoryOf(control->Name())]);
+    for (const Ref<Object>& control : builder.Owner().Children())
+        control->SetParent(pages[CategoryOf(control->Name())]);
     for (const Ref<Object>& page : pages) page->Get<RowLayout>()->Arrange();
 }
 

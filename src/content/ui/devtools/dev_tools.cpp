@@ -1,6 +1,7 @@
 #include "content/ui/devtools/dev_tools.h"
 
 #include "content/ui/screen_kit.h"
+#include "engine/core/locator.h"
 #include "engine/scene/find.h"
 #include "gameplay/level/world.h"
 #include "services/devtools/admin_panel.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace ui;
 
 constexpr int kToolsOrder = 15, kFpsOrder = 16;  // over the screens
-constexpr float kKeyHeight = 96, kGap = 10;
+constexpr float kKeyHeight = 102, kGap = 12;
 
 /// Fills a window from the top with headings and rows of buttons.
 class Keypad {
