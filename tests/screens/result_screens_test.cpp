@@ -233,6 +233,15 @@ TEST(Stars, BeginAtNoneAndLightByTheShareOfCubesCut) {
     EXPECT_THAT(pictures, ElementsAre("star", "star", "star_empty"));
 }
 
+TEST(FailScreen, TheRingRevivesEvenBeforeTheButtonHasComeIn) {
+    Level game;
+    game.Play("hold 0.1\nwait 1");
+    Control::Instance->Fail();
+    game.Play("until FailScreen/Button_Continue 3\nwait 0.2\nuntil !Button_Continue_Active 0");
+    game.Play("tap FailScreen/Button_Continue\nad reward\nuntil !FailScreen 1");
+    EXPECT_FALSE(Control::Instance->Failed());
+}
+
 TEST(FailScreen, OnlyAWatchedVideoRevivesAndTheScreenComesBackWhole) {
     Level game;
     game.Lose();

@@ -21,10 +21,18 @@ Ref<Object> ReceiverInTheMiddle() {
     return Input::ReceiverAt(Use<Screen>().PixelAt(Vec2(0.5f)));
 }
 
+/// A tester has hidden them or switched them off, and the way on is another shake.
+bool ScreensPutAway() {
+    const Ref<Object> canvas = FindByName("CanvasMorvenex");
+    return canvas &&
+           (canvas->Get<CanvasGroup>()->alpha == 0 || !canvas->FindChild("MorvenexScreens")->ActiveSelf());
+}
+
 /// The buttons of the game screen are always there, and are no way on.
 bool HasWayOn() {
-    if (Engine::Current().Paused() || situation::FinishAsksForTap()) return true;
-    if (situation::TouchReachesHero() && (Control::Instance->CanStartBlade() || Control::Instance->IsGrowing())) return true;
+    if (Engine::Current().Paused() || situation::FinishAsksForTap() || ScreensPutAway()) return true;
+    if (situation::TouchReachesHero() && (Control::Instance->CanStartBlade() || Control::Instance->IsGrowing()))
+        return true;
     return std::ranges::any_of(sight::Buttons(), [](const Ref<Object>& button) {
         return button->Path().find("/GameScreen/") == std::string::npos;
     });
@@ -56,7 +64,8 @@ bool situation::HeroReady() {
     if (!hero || !hero->CanStartBlade()) return false;
     const Vec3 velocity = hero->Owner().Get<RigidBody>()->Velocity();
     // On a moving platform he goes along with it, which is as still as he gets.
-    return hero->Owner().Position().y - hero->FloorY() < 2.3f && (glm::length(velocity) < 1 || hero->Owner().Parent());
+    return hero->Owner().Position().y - hero->FloorY() < 2.3f &&
+           (glm::length(velocity) < 1 || hero->Owner().Parent());
 }
 
 bool situation::FinishAsksForTap() {

@@ -86,7 +86,7 @@ void ScreenStateReader::DisableUI(Object& element) {
 
 Routine ScreenStateReader::ActiveUI(Ref<Object> element, float time) {
     co_await Seconds(time);
-    element->SetActive(true);
+    if (element) element->SetActive(true);  // it may have removed itself, as the sprint bar does
 }
 
 Routine ScreenStateReader::Move(Ref<RectTransform> element, float time, Vec2 nextPosition) {

@@ -67,10 +67,14 @@ void FailScreen::TurnOffInteractible() {
     }
 }
 
-void ReturnButton::OnStart() {
+void ReturnButton::FindServices() {
     _analyticsManager = FindOn<AnalyticsManager>("AnalyticsManager");
     _adsManager = FindOn<IAdsManagerView>("AdsManager");
     _morvenexScreens = FindOnTagged<MorvenexScreensManager>("MorvenexScreens");
+}
+
+void ReturnButton::OnStart() {
+    FindServices();
     Button& button = *Owner().FindChild("Button_Continue_Active")->Get<Button>();
     button.onClick.Add(*this, &ReturnButton::ReturnPlayerOnGame);
     button.interactable = true;
@@ -82,6 +86,7 @@ void ReturnButton::ReturnPlayerOnGame() {
 }
 
 void ReturnButton::ReturnPlayer() {
+    FindServices();  // the ring offers the same video, and shows before this button has started
     const int balance = _morvenexScreens->GameWrapper()->GetCurrencyAmount();
     _analyticsManager->CustomEvent("Player Respawn", {"price", std::to_string(balance)});
     Control::Instance->ReturnGame(false);

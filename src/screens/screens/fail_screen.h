@@ -38,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    void FindServices();
 
     Ref<AnalyticsManager> _analyticsManager;
     Ref<IAdsManagerView> _adsManager;

@@ -29,6 +29,7 @@ void DravoAdsManager::ShowInterstitial(std::string_view adName, Action action) {
 }
 
 bool DravoAdsManager::CanShowInterstitial() {
+    if (!_adsManager) return false;  // a tester can restart a level before it is wired
     const auto isShown = [](const Ref<Object>& object) { return object && object->ActiveInHierarchy(); };
     if (std::ranges::any_of(_checkObjects, isShown)) return false;
     if (!_adsManager->InterstitialIsLoaded() || _interstitialOptions->DisableInterstitial()) return false;
