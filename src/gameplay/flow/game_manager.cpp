@@ -28,6 +28,8 @@ void GameManager::OnStart() {
 
 Routine GameManager::StartState() {
     co_await NextFrame();
+    // A tester may have switched the screens off already.
+    while (FindByName("CanvasMorvenex") && !FindByName("MorvenexScreens")) co_await NextFrame();
     _screensManager = FindOn<MorvenexScreensManager>("MorvenexScreens");
     const Ref<DailyBonusScreen> dailyBonus = FindOn<DailyBonusScreen>(DailyBonusScreen::kObjectName);
     const bool missionsDue = FindOnTagged<MissionScreenDisplay>(MissionsContainerMono::Tag)->IsShowScreen();

@@ -26,7 +26,7 @@ void HostageMono::OnStart() {
 }
 
 void HostageMono::Release() {
-    FindOn<ScreenNote>("Panel_Notes")->SetRescuedNote();
+    if (const Ref<ScreenNote> note = ScreenNote::Shown()) note->SetRescuedNote();
     FindOnTagged<HostagesSoundController>("SoundController")->PlaySound(HostageSound::HostageRelease, 0.5f);
     MissionsContainerMono::Report(DailyMissionsEvent::HostagesSaved);
 }

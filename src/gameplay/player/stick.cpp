@@ -88,7 +88,7 @@ void Stick::DriveIn() {
     _DriveInParticle->Play();
     CamMove::Jolt();
     if (HeroOnTheGround()) return;
-    if (_needSmileNote) FindOn<ScreenNote>("Panel_Notes")->SetStabbedNote();
+    if (const Ref<ScreenNote> note = ScreenNote::Shown(); note && _needSmileNote) note->SetStabbedNote();
     MissionsContainerMono::Report(DailyMissionsEvent::StuckKnife);
 }
 

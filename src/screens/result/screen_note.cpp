@@ -7,6 +7,11 @@
 
 namespace bv {
 
+Ref<ScreenNote> ScreenNote::Shown() {
+    const Ref<Object> panel = FindByName("Panel_Notes");
+    return panel ? panel->Get<ScreenNote>() : nullptr;
+}
+
 void ScreenNote::Show(const Ref<Object>& note) {
     for (const Ref<Object>& child : _noteHolder->Children()) child->SetActive(child == note);
     const Ref<Object> chosen = EffectsRandom().Pick(_smiles);

@@ -15,6 +15,9 @@ public:
     Ref<Animator> _smileAnimator, _noteAnimator;
     std::vector<Ref<Object>> _starObjects;
 
+    /// Empty while the game screen is not up.
+    static Ref<ScreenNote> Shown();
+
     void SetStabbedNote() { Show(_stabbedNote); }
     void SetRescuedNote() { Show(_rescuedNote); }
     /// Shows one more star for two seconds, if one is free.

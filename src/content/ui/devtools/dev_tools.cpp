@@ -77,7 +77,7 @@ void AddLevelKeys(Keypad& pad, Object& window, DevelopmentPanel& panel) {
     pad.Row(3);
     pad.Key("LevelRestart", kBlue, {"Restart"}, panel, &Panel::OnLevelRestart);
     pad.Key("UndoMove", kBlue, {"Undo move"}, panel, &Panel::OnMinusTenMetres);
-    pad.Key("GameSpeed", kBlue, {"Speed 1 / 5"}, panel, &Panel::OnGameSpeedIncreased);
+    pad.Key("GameSpeed", kBlue, {"Speed x5"}, panel, &Panel::OnGameSpeedIncreased);
 }
 
 void AddProgressKeys(Keypad& pad, DevelopmentPanel& panel) {
