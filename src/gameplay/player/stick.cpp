@@ -135,7 +135,8 @@ void Stick::Break(const Vec3& contact, bool onDanger) {
 /// Makes a loose body of that much of the blade from its foot.
 Object& Stick::CutOff(float length) {
     Object& piece = Clone(*mid, {.parent = Owner()});
-    piece.SetLocalPosition({0, length / 2, 0}).SetLocalScale({mid->LocalScale().x, std::max(length, 1.f), mid->LocalScale().z});
+    piece.SetLocalPosition({0, length / 2, 0})
+        .SetLocalScale({mid->LocalScale().x, std::max(length, 1.f), mid->LocalScale().z});
     piece.SetParent(nullptr).SetLayer(Layers::kLooseBlade).SetTag("GarbageBlade").Add<RigidBody>();
 
     Object& visual = Clone(_bladeBuilder->Owner()).SetLocalScale(Owner().LocalScale());
