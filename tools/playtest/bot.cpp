@@ -18,6 +18,8 @@ namespace {
 constexpr int kMostTries = 10;
 constexpr float kSloppiness = 0.06f * kTicksPerSecond;
 constexpr int kWaitTicks = 14, kMostWaits = 40;  // for something that moves to get out of the way
+constexpr int kRunUpHold = 40;                   // ticks
+constexpr float kReactionTime = 0.3f, kLongestAim = 10, kGoodAim = 0.96f;
 constexpr float kPopUpDelay = 0.7f;              // a pop-up may follow the start screen by this much
 constexpr float kLongestTask = 900;              // seconds
 
@@ -96,6 +98,10 @@ void Bot::Act() {
     if (situation::FinishAsksForTap()) return AnswerFinish();
     if (!InPlay()) return AnswerScreen();
     if (!situation::HeroReady()) return _session.Tick();
+    if (Control::Instance->_finishGrowing) {
+        _session.Hold(kRunUpHold);
+        return _session.Tick();
+    }
     // After a failure the level begins again, and with it its pop-ups.
     if (OnlyShowing("StartScreen") && _report.fails > 0) Start();
     Move();
@@ -125,8 +131,11 @@ std::optional<int> Bot::ChooseHold() {
 }
 
 void Bot::AnswerFinish() {
-    _session.Wait(_random.Range(0.3f, 1.2f));
+    _session.Wait(kReactionTime);
+    _session.WaitUntil([] { return !situation::FinishAsksForTap() || situation::Aim() >= kGoodAim; }, kLongestAim);
+    if (_sloppy) _session.Wait(_random.Range(0.f, 0.25f));
     if (situation::FinishAsksForTap()) _session.Hold(4);
+    _session.Tick();
 }
 
 void Bot::AnswerScreen() {

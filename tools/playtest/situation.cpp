@@ -8,6 +8,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/finishes/aimed_run_up.h"
+#include "gameplay/finishes/ferris_wheel_finish.h"
+#include "gameplay/finishes/throwing_finish.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/control.h"
 #include "playtest/sight.h"
@@ -26,6 +29,11 @@ bool ScreensPutAway() {
     const Ref<Object> canvas = FindByName("CanvasMorvenex");
     return canvas &&
            (canvas->Get<CanvasGroup>()->alpha == 0 || !canvas->FindChild("MorvenexScreens")->ActiveSelf());
+}
+
+bool SteersHero(const Object& receiver) {
+    const Ref<SwipeMonoBehaviour> surface = receiver.Get<SwipeMonoBehaviour>();
+    return surface && surface->Enabled();
 }
 
 /// The buttons of the game screen are always there, and are no way on.
@@ -56,7 +64,7 @@ bool situation::Showing(const std::string& screen) {
 
 bool situation::TouchReachesHero() {
     const Ref<Object> receiver = ReceiverInTheMiddle();
-    return receiver && receiver->Get<SwipeMonoBehaviour>() && FindByType<GameManager>()->CanBePlayed();
+    return receiver && SteersHero(*receiver) && FindByType<GameManager>()->CanBePlayed();
 }
 
 bool situation::HeroReady() {
@@ -71,7 +79,18 @@ bool situation::HeroReady() {
 bool situation::FinishAsksForTap() {
     const Ref<Object> receiver = ReceiverInTheMiddle();
     return receiver && Control::Instance && &receiver->InScene() == &Control::Instance->Owner().InScene() &&
-           !receiver->Get<SwipeMonoBehaviour>();
+           !SteersHero(*receiver);
+}
+
+float situation::Aim() {
+    if (const auto bar = FindByType<FinalAimTask>()) return bar->Force() / 100;
+    if (const auto dial = FindByType<ThrowingFinishAim>()) return dial->FindPowerKf();
+    if (const Ref<Object> sight = FindByName("Sight")) {
+        for (const Ref<FerrisWheelBox>& box : FindAllByType<FerrisWheelBox>()) {
+            if (box->_maxBox) return InverseLerp(40, 0, Distance(box->Owner().Position(), sight->Position()));
+        }
+    }
+    return 1;
 }
 
 void StallWatch::Check() {

@@ -20,6 +20,8 @@ bool TouchReachesHero();
 bool HeroReady();
 /// A finish has put up a panel of its own, and waits for the finger.
 bool FinishAsksForTap();
+/// How good that tap would be now, from 0 to 1.
+float Aim();
 
 }  // namespace situation
 

@@ -1,5 +1,6 @@
 #include "content/finishes/finishes.h"
 
+#include "content/finishes/aimed_finishes.h"
 #include "content/finishes/score_blocks.h"
 #include "gameplay/level/map_builder.h"
 
@@ -10,10 +11,15 @@ void AddFinishes(MapBuilder& builder) {
     const Prefab multiplying = FinishPrefab("MultiplyingFinish", MultiplyingFinish);
     const Prefab scaling = FinishPrefab("ScalingFinish", ScalingRowFinish);
     const Prefab growing = FinishPrefab("GrowingFinish", GrowingRowFinish);
+    const Prefab runUp = FinishPrefab("RunUpFinish", RunUpFinish);
+    const Prefab catapult = FinishPrefab("CatapultFinish", CatapultFinish);
+    const Prefab rocket = FinishPrefab("RocketFinish", RocketLaunchFinish);
+    const Prefab ferris = FinishPrefab("FerrisWheelFinish", FerrisFinish);
+    const Prefab drum = FinishPrefab("DrumFinish", DrumFinish);
 
     builder._finishForFirstLevels = plain;
     builder._crystalFinishBlock = multiplying;
-    builder._baseFinishBlock = {multiplying, scaling, growing, plain};
+    builder._baseFinishBlock = {rocket, catapult, ferris, runUp, multiplying, drum, scaling, growing, plain};
     builder._advancedFinishBlocks = builder._baseFinishBlock;
     builder._combinedFinishBlock = builder._baseFinishBlock;
     builder.shopSegment1 = builder.shopSegment2 = plain;

@@ -66,7 +66,7 @@ void AddZones(Scene& scene) {
 
 void AddTouchSurface(Scene& scene) {
     Object& canvas = ui::AddCanvas(scene, "Canvas", -10).Owner();
-    Image& surface = ui::Shape(canvas, "TouchSurface", ui::Fill(), kClear);
+    Image& surface = ui::Shape(canvas, "ControlPanel", ui::Fill(), kClear);
     surface.raycastTarget = true;
     auto& swipe = surface.Owner().Add<SwipeMonoBehaviour>();
     swipe.mainCharacterName = "Hero";

@@ -115,7 +115,7 @@ Stick& AddBlade(Scene& scene, Control& hero) {
     stick.localTouch = root.AddChild("LocalTouch");
     stick.Hero = hero;
     stick._DriveInParticle = scene.AddRoot("DriveInParticle").Add<ParticleSystem>(effects::Dust());
-    stick._bladeBuilder = hero._bladeBuilder = AddBladeBuilder(root.AddChild("Blade"), middle);
+    stick._bladeBuilder = hero._bladeBuilder = AddBladeBuilder(root.AddChild("Blade").SetTag("BladeBuilder"), middle);
     AddBladeSkins(scene, end, *stick._bladeBuilder);
     hero.StickParent = root;
     hero.Anchor = scene.AddRoot("Anchor").Add<RigidBody>().SetKinematic(true).Owner();
@@ -157,7 +157,7 @@ void AddCamera(Scene& scene, Object& blade) {
     follow._minCamView = 18;
     follow._camHead = head;
     follow._lookTargetObject = head.AddChild("LookTarget");
-    follow._finishCameraPoint = holder.AddChild("FinishCameraPoint", along * Euler(31, 48, -21) * kForward * -85.f);
+    follow._finishCameraPoint = holder.AddChild("FinishCameraPoint", along * Euler(31, 48, -21) * Vec3(0, 14, -112));
     follow._abyssFinishPoint = holder.AddChild("AbyssFinishPoint", kBehind);
     follow._abyssFinishPoint2 = holder.AddChild("AbyssFinishPoint2", kBehind);
     follow._drumFinishPoint = holder.AddChild("DrumFinishPoint", kBehind);
@@ -180,7 +180,8 @@ void AddPlayer(Scene& scene) {
     Control& hero = AddHero(scene);
     Stick& blade = AddBlade(scene, hero);
     hero.ParticleCube2 = AddReadyMarker(scene);
-    AddCamera(scene, blade.Owner());
+    // A thrown blade turns about this point of its body, and the camera would reel if it followed any other.
+    AddCamera(scene, blade.mid->AddChild("Balance", {0, 0.3f, 0}));
 }
 
 }  // namespace bv

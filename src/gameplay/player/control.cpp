@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/prefab.h"
 #include "gameplay/cutting/collectibles.h"
+#include "gameplay/finishes/aimed_run_up.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/blade_builder.h"
 #include "gameplay/player/cam_move.h"
@@ -126,7 +127,7 @@ void Control::TouchScreenUp() {
 
 void Control::TapEnd() {
     _canGrow = false;
-    if (_finishGrowing) return;
+    if (_finishGrowing) return FindByType<FinishStart>()->FinalHeighDone();
 
     _stickController->StopDriveInCoroutine();
     SetAnchor();
@@ -191,6 +192,19 @@ void Control::Dismount() {
     _isGrowing = _canGrow = false;
     _startTap = true;
     CurrentLong = 0;
+}
+
+void Control::HandOver() {
+    StopRoutines();
+    StopGrowing();
+    _stickController->DisactiveAnchor();
+    Dismount();
+    _spinForceTimer = 1;
+}
+
+void Control::DestroyStickBlade(Object& piece) {
+    // Not one of the hero's own routines, which a finish may stop.
+    _stickController->Run(ShrinkAway(piece));
 }
 
 void Control::CreateGarbage(Object& visual) {

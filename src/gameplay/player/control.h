@@ -49,8 +49,12 @@ public:
     /// Makes a blade of that length at once, which is never released.
     void SetStickLong(float length);
     void FerrisWheelFinishJump();
+    /// For a finish that takes over: dismounts him, and takes the finger from him.
+    void HandOver();
+    /// Leaves the blade standing at its present length, whatever the finger does.
+    void StopGrowing() { _canGrow = _pressedToGrow = CanTapToGrow = false; }
     /// Shrinks a loose piece of blade away.
-    void DestroyStickBlade(Object& piece) { Run(ShrinkAway(piece)); }
+    void DestroyStickBlade(Object& piece);
     Routine LateStick();
 
     float BladeLength() const { return _growingStick->LocalPosition().y; }

@@ -26,6 +26,8 @@ public:
     void PlayDriveInSound() { Play(_driveInSound, 1.5f, 0.1f); }
     void BreakSound() { Play(_breakSound, 1, 0.4f); }
     void HostageSound() { Play(_hostageSound, 1, 0.4f); }
+    /// For what a set piece brings along.
+    void PlayEffect(const AudioClip& clip) { Play(clip, 1, 0.5f); }
     /// The haptic follows its own switch, not the sound's.
     void CrystalSound(bool haptic);
 

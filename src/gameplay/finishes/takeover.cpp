@@ -1,0 +1,41 @@
+#include "gameplay/finishes/takeover.h"
+
+#include "engine/scene/find.h"
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/player/cam_move.h"
+#include "gameplay/player/control.h"
+#include "gameplay/player/stick.h"
+
+namespace bv {
+
+bool HeroArrives(const Collider& collider) {
+    const Ref<Control> hero = HeroOf(collider);
+    return hero && !hero->Failed();
+}
+
+void SecureLevel() {
+    FindOn<GameManager>("GameManager")->SecureLevel();
+}
+
+void EndFlight() {
+    if (Stick::Instance->Body().Kinematic()) return;  // it has stuck, and stays as the picture of the throw
+    CamMove::Instance->SetTarget(Control::Instance->Owner());
+    Control::Instance->HandOver();
+    CamMove::Jolt();
+}
+
+void FinishView::Take() {
+    CamMove::Instance->_drumFinishPoint->SetLocalPosition(position);
+    CamMove::Instance->SetDrumCameraPosition();
+    Run(Turn());
+}
+
+Routine FinishView::Turn() {
+    const Ref<Object> head = CamMove::Instance->_camHead;
+    while (!Near(head->LocalRotation(), Euler(turn))) {
+        co_await NextStep();
+        head->SetLocalRotation(Lerp(head->LocalRotation(), Euler(turn), 0.03f));
+    }
+}
+
+}  // namespace bv
