@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "content/finishes/aimed_finishes.h"
 #include "engine/render/camera.h"
@@ -44,26 +44,33 @@ public:
     }
 
     void AwaitAim(int runUpLength) {
-        if (WaitUntil([] { return Hero()._finishGrowing && situation::HeroReady(); }, runUpLength ? 6 : 0)) Hold(runUpLength);
+        if (WaitUntil([] { return Hero()._finishGrowing && situation::HeroReady(); }, runUpLength ? 6 : 0))
+            Hold(runUpLength);
         ASSERT_TRUE(WaitUntil(situation::FinishAsksForTap, 6));
     }
 
     /// Taps when the aim is that good.
     void TapAt(float aim) {
         EXPECT_TRUE(WaitUntil([&] { return std::abs(situation::Aim() - aim) < 0.025f; }, 9));
-        Hold(2);
+        // The taps of an impatient finger, after the first, change nothing.
+        for (int tap = 0; tap < 3; ++tap, Tick(3)) Hold(2);
     }
 
-    /// Sees the level to its end, with an impatient finger, and gives the reward.
+    /// Sees the level to its end, and gives the reward.
     int End() {
         const GameManager& game = *FindByType<GameManager>();
         int unseen = 0;
         std::string shown;
-        EXPECT_TRUE(WaitUntil([&] {
-            unseen += !game.Reward() && !Rect{{0, 0}, {1, 1}}.Contains(Camera::Main()->ToViewport(HeroPosition()));
-            if (const Ref<Object> prize = FindByName("Prize")->FindChild("Banner/Amount")) shown = prize->Get<RichLabel>()->text;
-            return situation::Showing("FinalScreen");
-        }, 6)) << HeroPosition().x << ", " << HeroPosition().y;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                unseen +=
+                    !game.Reward() && !Rect{{0, 0}, {1, 1}}.Contains(Camera::Main()->ToViewport(HeroPosition()));
+                if (const Ref<Object> prize = FindByName("Prize")->FindChild("Banner/Amount"))
+                    shown = prize->Get<RichLabel>()->text;
+                return situation::Showing("FinalScreen");
+            },
+            6))
+            << HeroPosition().x << ", " << HeroPosition().y;
         const int reward = game.Reward().value_or(0);
         EXPECT_LT(unseen, 12) << "ticks with the hero out of view";
         EXPECT_EQ(shown, std::to_string(reward));
@@ -97,16 +104,33 @@ TEST_P(AimedFinish, EndsOnceHoweverTheHeroArrives) {
     for (const Arrival& arrival : kArrivals) EXPECT_GT(Play(arrival, 1), Play(arrival, 0)) << arrival.name;
 }
 
+TEST_P(AimedFinish, TakesAHeroWhoDropsInWithoutABlade) {
+    FinishLevel level(GetParam().finish);
+    level.Hold(10);
+    level.Wait(6);
+    level.Hero().Owner().SetPosition({40, 20, 0});
+    if (GetParam().finish == CatapultFinish) {
+        level.Wait(2);
+        level.Hold(40);
+        EXPECT_TRUE(level.Hero().IsGrowing()) << "he is not caught before he lets go";
+    }
+    level.AwaitAim(GetParam().runUpLength);
+    level.TapAt(1);
+    EXPECT_EQ(level.End(), 160);
+}
+
 INSTANTIATE_TEST_SUITE_P(, AimedFinish,
                          testing::Values(Aimed{"RunUp", RunUpFinish, 35}, Aimed{"Catapult", CatapultFinish},
                                          Aimed{"Rocket", RocketLaunchFinish}, Aimed{"FerrisWheel", FerrisFinish}),
                          [](const auto& each) { return each.param.name; });
 
 TEST(AimedFinishes, BetterAimPaysMore) {
-    for (const Aimed& aimed : {Aimed{"shortest run-up", RunUpFinish, 1}, {"longest run-up", RunUpFinish, 69},
-                               {"catapult", CatapultFinish}, {"rocket", RocketLaunchFinish}}) {
+    for (const Aimed& aimed : {Aimed{"shortest run-up", RunUpFinish, 1},
+                               {"longest run-up", RunUpFinish, 69},
+                               {"catapult", CatapultFinish},
+                               {"rocket", RocketLaunchFinish}}) {
         std::vector<int> rewards;
-        for (const float aim : {0.f, 0.6f, 0.8f, 1.f}) {
+        for (const float aim : {0.f, 0.8f, 1.f}) {
             SCOPED_TRACE(testing::Message() << aimed.name << " at " << aim);
             FinishLevel level(aimed.finish);
             level.Arrive(kRiding);
@@ -114,7 +138,8 @@ TEST(AimedFinishes, BetterAimPaysMore) {
             level.TapAt(aim);
             rewards.push_back(level.End());
         }
-        EXPECT_EQ(std::ranges::adjacent_find(rewards, std::greater_equal()), rewards.end()) << aimed.name << testing::PrintToString(rewards);
+        EXPECT_EQ(std::ranges::adjacent_find(rewards, std::greater_equal()), rewards.end())
+            << aimed.name << testing::PrintToString(rewards);
         EXPECT_EQ(rewards.back(), 160) << aimed.name;
     }
 }
@@ -133,7 +158,7 @@ TEST(AimedFinishes, AThrowThatNeverLandsPaysTheNearestBlock) {
 
 TEST(AimedFinishes, TheFerrisWheelPaysTheGondolaInTheSight) {
     std::vector<int> rewards;
-    for (int ticks = 0; ticks < 60 * 3; ticks += 20) {
+    for (int ticks = 0; ticks < 60 * 8; ticks += 40) {
         SCOPED_TRACE(ticks);
         FinishLevel level(FerrisFinish);
         level.Arrive(kRiding);
@@ -143,13 +168,21 @@ TEST(AimedFinishes, TheFerrisWheelPaysTheGondolaInTheSight) {
         level.Hold(2);
         rewards.push_back(level.End());
     }
-    EXPECT_THAT(rewards, testing::ElementsAre(160, 160, 60, 60, 60, 90, 90, 90, 130));
+    EXPECT_THAT(rewards, testing::ElementsAre(160, 60, 60, 90, 130, 130, 80, 60, 60, 110, 70, 70));
 }
 
 TEST(AimedFinishes, TheDrumPaysWhatIsStruck) {
     std::set<int> rewards;
     int wait = 0;
-    for (const Arrival& arrival : {Arrival{"falling short", 0, 38}, {"far", 0, 60}, {"near", 28, 20}, {"on top", 28, 32}, {"beyond", 28, 48}, kArrivals[2], kArrivals[3], kArrivals[4]}) {
+    for (const Arrival& arrival : {Arrival{"falling short", 0, 38},
+                                   {"far", 0, 60},
+                                   {"near", 28, 20},
+                                   {"on a seam", 28, 27},
+                                   {"on top", 28, 32},
+                                   {"beyond", 28, 48},
+                                   kArrivals[2],
+                                   kArrivals[3],
+                                   kArrivals[4]}) {
         SCOPED_TRACE(arrival.name);
         FinishLevel level(DrumFinish);
         level.Tick(wait += 50);

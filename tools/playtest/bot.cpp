@@ -20,18 +20,21 @@ constexpr float kSloppiness = 0.06f * kTicksPerSecond;
 constexpr int kWaitTicks = 14, kMostWaits = 40;  // for something that moves to get out of the way
 constexpr int kRunUpHold = 40;                   // ticks
 constexpr float kReactionTime = 0.3f, kLongestAim = 10, kGoodAim = 0.96f;
-constexpr float kPopUpDelay = 0.7f;              // a pop-up may follow the start screen by this much
-constexpr float kLongestTask = 900;              // seconds
+constexpr float kPopUpDelay = 0.7f;  // a pop-up may follow the start screen by this much
+constexpr float kLongestTask = 900;  // seconds
 
 /// Parts of the names of the buttons that lead on, the most fitting first.
-constexpr std::array kWaysOn{"NoThanks", "Next", "PickUp", "Claim", "Open", "Play", "Continue", "Exit", "Close", "Back"};
+constexpr std::array kWaysOn{"NoThanks", "Next",     "PickUp", "Claim", "Open",
+                             "Play",     "Continue", "Exit",   "Close", "Back"};
 
 bool OffersAd(Object& button) {
-    return std::ranges::any_of(button.GetAllInChildren<Image>(), [](const Ref<Image>& image) { return image->sprite == "video"; });
+    return std::ranges::any_of(button.GetAllInChildren<Image>(),
+                               [](const Ref<Image>& image) { return image->sprite == "video"; });
 }
 
 std::size_t Rank(const Ref<Object>& button) {
-    return std::ranges::find_if(kWaysOn, [&](const char* part) { return button->Name().find(part) != std::string::npos; }) -
+    return std::ranges::find_if(kWaysOn,
+                                [&](const char* part) { return button->Name().find(part) != std::string::npos; }) -
            kWaysOn.begin();
 }
 
@@ -45,7 +48,8 @@ bool InPlay() {
 
 }  // namespace
 
-Bot::Bot(Session& session, bool sloppy) : _session(session), _sloppy(sloppy), _random(session.Seed() + Time().tick) {}
+Bot::Bot(Session& session, bool sloppy)
+    : _session(session), _sloppy(sloppy), _random(session.Seed() + Time().tick) {}
 
 void Bot::Start() {
     const auto waiting = [] { return OnlyShowing("StartScreen") && situation::TouchReachesHero(); };
@@ -142,7 +146,8 @@ void Bot::AnswerScreen() {
     std::vector<Ref<Object>> buttons = sight::Buttons();
     std::erase_if(buttons, [](const Ref<Object>& button) {
         const std::string path = button->Path();
-        return OffersAd(*button) || path.find("/StartScreen/") != path.npos || path.find("/GameScreen/") != path.npos ||
+        return OffersAd(*button) || path.find("/StartScreen/") != path.npos ||
+               path.find("/GameScreen/") != path.npos ||
                (Rank(button) == kWaysOn.size() && path.find("/ChestRoomScreen/") == path.npos);
     });
     if (!buttons.empty()) _session.Tap(**std::ranges::min_element(buttons, {}, Rank));

@@ -12,7 +12,21 @@ namespace {
 
 using namespace palette;
 
-constexpr float kApproach = 34, kPillarHeight = 130, kLastBlock = 170;
+constexpr float kApproach = 34, kPillarHeight = 130, kLastBlock = 170, kSlab = 4;
+
+/// Holds up a slab that long, and goes on to its end.
+void AddPiers(Block& block, float length) {
+    static const MeshRef pier = MeshBuilder()
+                                    .Box(kWhite, {6, kPillarHeight, 11}, {{0, -kPillarHeight / 2, 0}}, 0.6f)
+                                    .Box(kWhite, {9, 2.4f, 14}, {{0, -1.2f, 0}})
+                                    .Build();
+    const float count = std::ceil(length / 40);
+    for (float i = 0.5f; i < count; ++i) {
+        AddModel(block.Root(), "Pier", pier, {block.End() + Vec3(length * i / count, -kSlab, 0)},
+                 MakeMaterial({.color = Rgb(0xece4fa)}));
+    }
+    block.Gap(length);
+}
 
 void AddSignpost(Object& parent, const Vec3& position, int reward, Color color, float yaw) {
     static const MeshRef post = MeshBuilder().Sides(8).Cylinder(kWhite, 0.4f, 12, {{0, 2, 0}}).Build();
@@ -29,15 +43,18 @@ Object& AddApproach(Block& block) {
 }
 
 Object& AddPlinth(Block& block, float length, Color color) {
-    const Vec3 size(length, kPillarHeight, kRoadWidth);
-    Object& plinth = AddSolid(block.Root(), "Plinth", "Ground", block.End() + Vec3(length, -size.y, 0) / 2.f, size, kDark.Lighter(0.35f));
-    plinth.Get<MeshRenderer>()->mesh = Meshes::SharpCube();
-    plinth.Get<MeshRenderer>()->tint = kDark.Lighter(0.45f);
-    plinth.SetLocalScale(size).Get<BoxCollider>()->SetSize(Vec3(1));
-    AddModel(block.Root(), "Deck", Meshes::SharpCube(), {block.End() + Vec3(length / 2, -0.95f, 0), {}, {length + 0.4f, 2, kRoadWidth + 1}},
-             MakeMaterial({.color = color, .receivesShadows = true}));
-    block.Gap(length);
+    const Vec3 size(length, kSlab, kRoadWidth);
+    Object& plinth =
+        AddSolid(block.Root(), "Plinth", "Ground", block.End() + Vec3(length, -kSlab, 0) / 2.f, size, color);
+    plinth.Get<MeshRenderer>()->material = MakeMaterial({.receivesShadows = true});
+    AddPiers(block, length);
     return plinth;
+}
+
+SimpleFinish& AddTerrace(Block& block, float length, int reward) {
+    SimpleFinish& finish = AddScoreBlock(block.Root(), block.End(), {length, kSlab}, {reward}, ScoreColor(0));
+    AddPiers(block, length);
+    return finish;
 }
 
 FinishView& AddView(Object& owner, const Vec3& position, const Vec3& turn) {
@@ -50,7 +67,8 @@ FinishView& AddView(Object& owner, const Vec3& position, const Vec3& turn) {
 Object& AddBadge(Object& parent, int reward, Color color, const At& at) {
     static const MeshRef rim = MeshBuilder().Sides(20).Cylinder(kWhite, 4.5f, 0.6f, {{}, {90, 0, 0}}).Build();
     Object& badge = AddModel(parent, "Badge", rim, at, MakeMaterial({.unlit = true}));
-    AddModel(badge, "Face", rim, {{0, 0, -0.15f}, {}, {0.88f, 0.88f, 1}}, MakeMaterial({.color = color, .unlit = true}));
+    AddModel(badge, "Face", rim, {{0, 0, -0.15f}, {}, {0.88f, 0.88f, 1}},
+             MakeMaterial({.color = color, .unlit = true}));
     TextMesh& text = badge.AddChild("Reward", {0, 0, -0.7f}).Add<TextMesh>();
     text.text = RewardText(reward, false);
     text.style = {.size = 4.2f, .outline = 0.4f, .outlineColor = color.Darker(0.6f)};
@@ -64,9 +82,10 @@ ThrowingForceFinish& AddLane(Block& block, float blockLength, const std::vector<
     const auto showPrize = AddPrizeBanner();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const Color color = ScoreColor(i / (rewards.size() - 1.f));
-        AddSignpost(lane, block.End() + Vec3(blockLength / 2, 0, 8.4f), rewards[i], color, signYaw);
+        AddSignpost(lane, block.End() + Vec3(1, 0, 8.4f), rewards[i], color, signYaw);
         for (float left = i + 1 < rewards.size() ? blockLength : kLastBlock; left > 0; left -= blockLength) {
-            SimpleFinish& finish = AddScoreBlock(lane, block.End(), {blockLength, kPillarHeight}, {rewards[i]}, color);
+            SimpleFinish& finish =
+                AddScoreBlock(lane, block.End(), {blockLength, kPillarHeight}, {rewards[i]}, color);
             // A blade may stick anywhere, so there is no seam between two of them.
             BoxCollider& landing = *finish.Owner().Get<BoxCollider>();
             landing.SetSize({1, landing.Size().y, 1});

@@ -21,6 +21,8 @@ namespace aimed {
 Object& AddApproach(Block& block);
 /// A pillar that goes on from the ground, in two colours.
 Object& AddPlinth(Block& block, float length, Color color);
+/// A score block that is only a slab, on piers.
+SimpleFinish& AddTerrace(Block& block, float length, int reward);
 FinishView& AddView(Object& owner, const Vec3& position, const Vec3& turn);
 /// A round plate with a reward on it, read from -z.
 Object& AddBadge(Object& parent, int reward, Color color, const At& at);

@@ -11,6 +11,7 @@ namespace {
 using namespace palette;
 
 constexpr float kDeckLength = 40;
+constexpr float kDrop = 18;  // to the lane, so that a long blade does not vault along it on its foot
 constexpr float kArmLength = 24, kCocked = 42;  // degrees back from upright
 constexpr Vec3 kAxle{28, 11, 0};                // from the finish line
 constexpr float kMagnetReach = 6;               // from the end of the arm to the blade
@@ -35,15 +36,18 @@ const MeshRef& FrameMesh() {
 
 /// A beam with a weight at one end, and at the other a horseshoe magnet.
 const MeshRef& ArmMesh() {
-    static const MeshRef mesh =
-        MeshBuilder()
-            .Box(kBrown.Lighter(0.3f), {2, kArmLength + 4, 2}, {{0, kArmLength / 2 - 2, 0}})
-            .Box(kDark, {6, 5, 7}, {{0, -5.5f, 0}})
-            .Box(kGold, {2.6f, 1.2f, 2.6f}, {{0, 8, 0}})
-            .Box(kGold, {2.6f, 1.2f, 2.6f}, {{0, 17, 0}})
-            .Torus(kRed, 3.6f, 1.4f, {{0, kArmLength + 3.6f, 0}, {90, 90, 0}}, 180)
-            .Mirrored([](MeshBuilder& pole) { pole.Cylinder(kWhite, 1.45f, 3, {{0, kArmLength + 5, 3.6f}}); }, 2)
-            .Build();
+    static const MeshRef mesh = MeshBuilder()
+                                    .Box(kBrown.Lighter(0.3f), {2, kArmLength + 4, 2}, {{0, kArmLength / 2 - 2, 0}})
+                                    .Box(kDark, {6, 5, 7}, {{0, -5.5f, 0}})
+                                    .Box(kGold, {2.6f, 1.2f, 2.6f}, {{0, 8, 0}})
+                                    .Box(kGold, {2.6f, 1.2f, 2.6f}, {{0, 17, 0}})
+                                    .Torus(kRed, 3.6f, 1.4f, {{0, kArmLength + 3.6f, 0}, {90, 90, 0}}, 180)
+                                    .Mirrored(
+                                        [](MeshBuilder& pole) {
+                                            pole.Cylinder(kWhite, 1.45f, 3, {{0, kArmLength + 5, 3.6f}});
+                                        },
+                                        2)
+                                    .Build();
     return mesh;
 }
 
@@ -77,11 +81,12 @@ Object& AddRotator(Object& parent, ThrowingFinish& finish) {
 }  // namespace
 
 void CatapultFinish(Block& block) {
-    Object& root = block.Root();
+    Object& root = block.Bottomless().Root();
     ThrowingFinish& finish = aimed::AddApproach(block).Add<ThrowingFinish>();
     const Vec3 axle = block.End() + kAxle;
     finish._finishStartBlock = aimed::AddPlinth(block, kDeckLength, kOrange);
-    finish._startPoint = root.AddChild("StartPoint", axle + Euler(0, 0, kCocked) * kUp * (kArmLength + kMagnetReach));
+    finish._startPoint =
+        root.AddChild("StartPoint", axle + Euler(0, 0, kCocked) * kUp * (kArmLength + kMagnetReach));
     finish._rotator = AddRotator(root, finish);
     AddAimPanel();
 
@@ -94,7 +99,8 @@ void CatapultFinish(Block& block) {
     Object& launch = AddTrigger(root, "Launch", "Finish", axle + kForward * 4.f, {200, 200, 7.9f}).SetActive(false);
     finish.thrown.Add(launch, &Object::SetActive, true);
     launch.Add<ThrowingFinishTriggerBox>()._triggerEvent.Add(
-        aimed::AddLane(block, 20, {50, 60, 75, 90, 110, 130, 160}, 45), &ThrowingForceFinish::StartTimer);
+        aimed::AddLane(block.Step(-kDrop), 20, {50, 60, 75, 90, 110, 130, 160}, 45),
+        &ThrowingForceFinish::StartTimer);
 }
 
 }  // namespace bv

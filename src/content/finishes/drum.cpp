@@ -27,7 +27,8 @@ Color ColorOf(int reward) {
 const MeshRef& SectorMesh() {
     static const MeshRef mesh = [] {
         std::vector<Vec2> outline{{0, 0}};
-        for (int i = -4; i <= 4; ++i) outline.emplace_back(Sin(i * kSector / 8) * kRadius, Cos(i * kSector / 8) * kRadius);
+        for (int i = -4; i <= 4; ++i)
+            outline.emplace_back(Sin(i * kSector / 8) * kRadius, Cos(i * kSector / 8) * kRadius);
         return MeshBuilder().Extrude(kWhite, outline, kDepth).Build();
     }();
     return mesh;
@@ -36,45 +37,57 @@ const MeshRef& SectorMesh() {
 const MeshRef& FittingsMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder drum;
-        drum.Sides(36).Mirrored([](MeshBuilder& end) { end.Torus(kWhite, kRadius, 1, {{0, 0, kDepth / 2}, {90, 0, 0}}); }, 2);
-        drum.Sides(8).Around(kRewards.size(), [](MeshBuilder& seam) {
-            const Vec3 edge = Euler(0, 0, kSector / 2) * kUp * kRadius, end = kForward * (kDepth / 2);
-            seam.Rod(kWhite, edge - end, edge + end, 0.45f).Rod(kWhite, -end, edge - end, 0.45f).Sphere(kGold, 1.6f, {edge - end});
-        }, kForward);
+        drum.Sides(36).Mirrored(
+            [](MeshBuilder& end) {
+                end.Torus(kWhite, kRadius, 1, {{0, 0, kDepth / 2}, {90, 0, 0}});
+            },
+            2);
+        drum.Sides(8).Around(
+            kRewards.size(),
+            [](MeshBuilder& seam) {
+                const Vec3 edge = Euler(0, 0, kSector / 2) * kUp * kRadius, end = kForward * (kDepth / 2);
+                seam.Rod(kWhite, edge - end, edge + end, 0.45f)
+                    .Rod(kWhite, -end, edge - end, 0.45f)
+                    .Sphere(kGold, 1.6f, {edge - end});
+            },
+            kForward);
         return drum.Extrude(kGold, StarOutline(6, 4.6f, 2.8f), 2, {{0, 0, -kDepth / 2}}, 0.4f).Build();
     }();
     return mesh;
 }
 
 const MeshRef& StandMesh() {
-    static const MeshRef mesh =
-        MeshBuilder()
-            .Mirrored([](MeshBuilder& leg) { leg.Rod(kDark, {0, 0, 9.5f}, {17, kFloor - kAxle.y, 7}, 1.3f); })
-            .Box(kDark, {24, 5, kDepth - 3}, {{0, kFloor - kAxle.y + 2.5f, 0}})
-            .Build();
+    static const MeshRef mesh = MeshBuilder()
+                                    .Mirrored([](MeshBuilder& leg) {
+                                        leg.Rod(kDark, {0, 0, 9.5f}, {17, kFloor - kAxle.y, 7}, 1.3f);
+                                    })
+                                    .Box(kDark, {24, 5, kDepth - 3}, {{0, kFloor - kAxle.y + 2.5f, 0}})
+                                    .Build();
     return mesh;
 }
 
 SimpleFinish& AddSector(Object& drum, Clip& turn, int index) {
     const int reward = kRewards.at(index);
-    Object& sector = AddModel(drum, "Sector", SectorMesh(), {{}, {0, 0, kSector * index}}, MakeMaterial({.color = ColorOf(reward)}));
+    Object& sector = AddModel(drum, "Sector", SectorMesh(), {{}, {0, 0, kSector * index}},
+                              MakeMaterial({.color = ColorOf(reward)}));
     Object& badge = aimed::AddBadge(sector, reward, ColorOf(reward), {{0, 11.4f, -kDepth / 2 - 0.4f}});
     turn.Drive({{0, 0}}, [badge = Ref(badge)](float) { badge->SetRotation({}); });
 
     // Three flat triggers follow the curve of the skin closely enough.
-    Object& skin = sector.AddChild("Skin");
+    constexpr Vec3 kPatch{6.3f, 0.5f, kDepth};
+    Object& skin = AddTrigger(sector, "Skin", "Finish", kUp * kRadius, kPatch);
     skin.Add<RigidBody>().SetKinematic(true);
-    for (const float part : {-1.f, 0.f, 1.f}) {
-        const Quat tilt = Euler(0, 0, part * kSector / 3);
-        AddTrigger(skin, "Patch", "Finish", tilt * kUp * kRadius, {6.3f, 0.5f, kDepth}).SetLocalRotation(tilt);
+    for (const float side : {-1.f, 1.f}) {
+        const Quat tilt = Euler(0, 0, side * kSector / 3);
+        AddTrigger(skin, "Patch", "Finish", (tilt * kUp - kUp) * kRadius, kPatch).SetLocalRotation(tilt);
     }
-    skin.SetTag("Finish").Add<SphereCollider>(0.1f).SetTrigger();
     SimpleFinish& finish = skin.Add<SimpleFinish>();
     finish._reward = reward;
     finish._finishBlock = {sector};
     finish._finishEventTimer = finish._rewardTimer = 0;
     finish._allowStickCollision = true;
-    finish._finishEvent.Add(AddParticles(sector, "Confetti", effects::Confetti(), kUp * kRadius), &ParticleSystem::Play);
+    finish._finishEvent.Add(AddParticles(sector, "Confetti", effects::Confetti(), kUp * kRadius),
+                            &ParticleSystem::Play);
     return finish;
 }
 
@@ -83,17 +96,20 @@ SimpleFinish& AddSector(Object& drum, Clip& turn, int index) {
 void DrumFinish(Block& block) {
     Object& root = block.Root();
     AddFinishLine(block.Ground(34));
+    root.AddChild("CameraLimit", block.End()).SetTag("CameraTarget");
     Object& axle = AddModel(root, "Axle", StandMesh(), {block.End() + kAxle});
     axle.SetTag("FinishGround").Add<SphereCollider>(kRadius);
     Object& drum = AddModel(axle, "Drum", FittingsMesh());
     auto& trigger = AddTrigger(root, "Gate", "Finish", {55, 60, 4}, {100, 200, 7.9f}).Add<DrumFinishTrigger>();
     trigger._drumObj = drum;
-    trigger._view = aimed::AddView(root, {-58, 50, -104}, {22, 39, 0});
+    trigger._view = aimed::AddView(root, {-58, 46, -98}, {22, 39, 0});
 
     Animator& animator = drum.Add<Animator>();
-    Clip& turn = animator.AddState("Turn").Rotation(drum, {{0, {}}, {kSecondsForATurn, {0, 0, -360}, Ease::Linear}}).Loop();
+    Clip& turn =
+        animator.AddState("Turn").Rotation(drum, {{0, {}}, {kSecondsForATurn, {0, 0, -360}, Ease::Linear}}).Loop();
     Animator& brake = axle.Add<Animator>();
-    brake.AddTriggeredState("Stop").Drive({{0, 1}, {0.7f, 0}}, [animator = Ref(animator)](float speed) { animator->SetSpeed(speed); });
+    brake.AddTriggeredState("Stop").Drive({{0, 1}, {0.7f, 0}},
+                                          [animator = Ref(animator)](float speed) { animator->SetSpeed(speed); });
 
     const auto showPrize = AddPrizeBanner();
     for (int i = 0; i < std::ssize(kRewards); ++i) {
@@ -107,8 +123,8 @@ void DrumFinish(Block& block) {
     }
 
     block.Step(kFloor).Bottomless();
-    for (int i = 0; i < 3; ++i, block.Gap(44)) {
-        AddScoreBlock(root, block.End(), {44, 100}, {kConsolation}, ScoreColor(0))._finishEvent.Add([showPrize] { showPrize(kConsolation); });
+    for (int i = 0; i < 3; ++i) {
+        aimed::AddTerrace(block, 44, kConsolation)._finishEvent.Add([showPrize] { showPrize(kConsolation); });
     }
 }
 

@@ -42,7 +42,8 @@ const MeshRef& BoosterMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder booster;
         booster.Sides(16).Cone(kDark, 3.6f, 1.6f, {{0, -9.7f, 0}}, 2.4f);
-        for (int band = 0; band < 4; ++band) booster.Cylinder(band % 2 ? kWhite : kBlue, 3.6f, 1.9f, {{0, -11.4f - 1.9f * band, 0}});
+        for (int band = 0; band < 4; ++band)
+            booster.Cylinder(band % 2 ? kWhite : kBlue, 3.6f, 1.9f, {{0, -11.4f - 1.9f * band, 0}});
         AddFins(booster, kYellow, {3.4f, -17.6f, 0}, 4.2f);
         return booster.Build();
     }();
@@ -53,7 +54,9 @@ const MeshRef& TowerMesh() {
     static const MeshRef mesh = [] {
         constexpr float kBay = 4.5f;
         MeshBuilder tower;
-        tower.Sides(5).Mirrored([](MeshBuilder& side) { side.Rod(kOrange, {2, kDeck, 0}, {2, kTowerTop, 0}, 0.55f); });
+        tower.Sides(5).Mirrored([](MeshBuilder& side) {
+            side.Rod(kOrange, {2, kDeck, 0}, {2, kTowerTop, 0}, 0.55f);
+        });
         for (float y = kDeck, x = 2; y + kBay <= kTowerTop; y += kBay, x = -x) {
             tower.Rod(kOrange.Lighter(0.4f), {x, y, 0}, {-x, y + kBay, 0}, 0.32f);
         }
@@ -67,7 +70,9 @@ Object& AddParachute(Object& seat) {
         MeshBuilder chute;
         for (int gore = 0; gore < 10; ++gore) {
             const Vec3 turn(0, 36 * gore, 0);
-            chute.Lathe(gore % 2 ? kWhite : kPink, {{0, 18}, {9, 16}, {7.8f, 19.4f}, {4.6f, 21.8f}, {0, 22.6f}}, {{}, turn}, 36)
+            chute
+                .Lathe(gore % 2 ? kWhite : kPink, {{0, 18}, {9, 16}, {7.8f, 19.4f}, {4.6f, 21.8f}, {0, 22.6f}},
+                       {{}, turn}, 36)
                 .Rod(kWhite, {0, 7.5f, 0}, Euler(turn) * Vec3(8.8f, 16, 0), 0.12f);
         }
         return chute.Build();
@@ -105,7 +110,8 @@ void AddEffects(Object& seat, RocketFinish& finish) {
 
     // This goes up with the hero, and so does the capsule on it.
     finish._littleExplosion = AddParticles(seat, "LittleExplosion", effects::Sparkles(kYellow));
-    Object& capsule = AddModel(finish._littleExplosion->Owner(), "Capsule", CapsuleMesh(), {}, MakeMaterial({.gloss = 0.7f}));
+    Object& capsule =
+        AddModel(finish._littleExplosion->Owner(), "Capsule", CapsuleMesh(), {}, MakeMaterial({.gloss = 0.7f}));
     AddModel(capsule, "Glass", Meshes::Sphere(), {{0, 1.2f, 0}, {}, {6.8f, 7.6f, 6.8f}},
              MakeMaterial({.color = Rgb(0xbfeaff, 0.2f), .gloss = 1, .blend = Blend::Alpha}));
     AddParticles(capsule, "Flame", Blaze(0, 110, 1.3f), kUp * kCapsuleBase);
@@ -119,18 +125,24 @@ RocketFinishDistaceTrigger& AddMarker(Object& marker, RocketFinish& finish, floa
 }
 
 void AddRings(Object& seat, RocketFinish& finish) {
-    static const MeshRef ring = MeshBuilder().Sides(20).Torus(kWhite, 6.6f, 0.6f).Rod(kWhite, {kTowerX + 2, 0, 0}, {-6.6f, 0, 0}, 0.4f).Build();
+    static const MeshRef ring = MeshBuilder()
+                                    .Sides(20)
+                                    .Torus(kWhite, 6.6f, 0.6f)
+                                    .Rod(kWhite, {kTowerX + 2, 0, 0}, {-6.6f, 0, 0}, 0.4f)
+                                    .Build();
     for (std::size_t i = 0; i < kRewards.size(); ++i) {
         const Color color = ScoreColor(i / (kRewards.size() - 1.f));
-        Object& marker = AddModel(seat, "Ring", ring, {kUp * (kFirstRing + kRingPitch * i)}, MakeMaterial({.color = color}));
-        Object& badge = aimed::AddBadge(marker, kRewards[i], color, {{12.5f, 0, 0}});
+        Object& marker =
+            AddModel(seat, "Ring", ring, {kUp * (kFirstRing + kRingPitch * i)}, MakeMaterial({.color = color}));
+        Object& badge = aimed::AddBadge(marker, kRewards[i], color, {{12.5f, 0, 0}, {0, 20, 0}});
         RocketFinishDistaceTrigger& trigger = AddMarker(marker, finish, 0);
         trigger._reward = kRewards[i];
         ParticleStyle confetti = effects::Confetti();
         confetti.burst = 16;
         confetti.spread = 90;
         trigger._parts1 = AddParticles(badge, "Confetti", confetti);
-        trigger._parts2 = AddParticles(marker.AddChild("Flash").SetLocalScale(2), "Sparkles", effects::Sparkles(color));
+        trigger._parts2 =
+            AddParticles(marker.AddChild("Flash").SetLocalScale(2), "Sparkles", effects::Sparkles(color));
     }
 }
 
@@ -164,8 +176,8 @@ void RocketLaunchFinish(Block& block) {
     AddAimPanel();
 
     // Square on, since the camera's tilt in flight is about the level's axis and would roll any other view.
-    finish.boarding.Add(aimed::AddView(seat, {0, 6, -112}, {-2, 0, 0}), &FinishView::Take);
-    finish.boarding.Add([focus = Ref(seat.AddChild("Focus", {2, 6, 0}))] { CamMove::Instance->SetTarget(focus); });
+    finish.boarding.Add(aimed::AddView(seat, {0, 8, -122}, {-2, 0, 0}), &FinishView::Take);
+    finish.boarding.Add([focus = Ref(seat.AddChild("Focus", {0, 14, 0}))] { CamMove::Instance->SetTarget(focus); });
     finish.boarding.Add(aimed::Sounding(launch_sounds::Ready()));
     finish.launched.Add(aimed::Sounding(launch_sounds::LiftOff()));
     finish.rewardRaised.Add(AddPrizeBanner());

@@ -17,7 +17,8 @@ const MeshRef& MarkMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder mark;
         mark.Sides(24);
-        for (int ring = 0; ring < 4; ++ring) mark.Cylinder(ring % 2 ? kPink : kWhite, 6.4f - 1.5f * ring, 0.2f + 0.06f * ring);
+        for (int ring = 0; ring < 4; ++ring)
+            mark.Cylinder(ring % 2 ? kPink : kWhite, 6.4f - 1.5f * ring, 0.2f + 0.06f * ring);
         const std::vector<Vec2> chevron{{0, 5}, {2.6f, 0}, {0, -5}, {-1.8f, -5}, {0.8f, 0}, {-1.8f, 5}};
         for (const float x : {8.f, 11.f}) mark.Extrude(kYellow, chevron, 0.3f, {{x, 0, 0}, {90, 0, 0}});
         return mark.Build();
@@ -52,7 +53,8 @@ void RunUpFinish(Block& block) {
     start.grown.Add(hint, &Object::SetActive, false);
     start.thrown.Add(aimed::Sounding(launch_sounds::Hurl()));
     start.thrown.Add(AddParticles(mark, "Dust", effects::Dust()), &ParticleSystem::Play);
-    start.thrown.Add(aimed::AddLane(block, 36, {50, 60, 70, 85, 100, 120, 140, 160}, 78), &ThrowingForceFinish::StartTimer);
+    start.thrown.Add(aimed::AddLane(block, 36, {50, 60, 70, 85, 100, 120, 140, 160}, 78),
+                     &ThrowingForceFinish::StartTimer);
 }
 
 }  // namespace bv

@@ -115,7 +115,8 @@ Stick& AddBlade(Scene& scene, Control& hero) {
     stick.localTouch = root.AddChild("LocalTouch");
     stick.Hero = hero;
     stick._DriveInParticle = scene.AddRoot("DriveInParticle").Add<ParticleSystem>(effects::Dust());
-    stick._bladeBuilder = hero._bladeBuilder = AddBladeBuilder(root.AddChild("Blade").SetTag("BladeBuilder"), middle);
+    stick._bladeBuilder = hero._bladeBuilder =
+        AddBladeBuilder(root.AddChild("Blade").SetTag("BladeBuilder"), middle);
     AddBladeSkins(scene, end, *stick._bladeBuilder);
     hero.StickParent = root;
     hero.Anchor = scene.AddRoot("Anchor").Add<RigidBody>().SetKinematic(true).Owner();
@@ -157,7 +158,8 @@ void AddCamera(Scene& scene, Object& blade) {
     follow._minCamView = 18;
     follow._camHead = head;
     follow._lookTargetObject = head.AddChild("LookTarget");
-    follow._finishCameraPoint = holder.AddChild("FinishCameraPoint", along * Euler(31, 48, -21) * Vec3(0, 14, -112));
+    follow._finishCameraPoint =
+        holder.AddChild("FinishCameraPoint", along * Euler(31, 48, -21) * Vec3(-3, 10, -92));
     follow._abyssFinishPoint = holder.AddChild("AbyssFinishPoint", kBehind);
     follow._abyssFinishPoint2 = holder.AddChild("AbyssFinishPoint2", kBehind);
     follow._drumFinishPoint = holder.AddChild("DrumFinishPoint", kBehind);

@@ -32,8 +32,8 @@ AudioClip LiftOff() {
 }
 
 AudioClip Ring() {
-    static const AudioClip clip =
-        MakeClip({"HeightRing", {{Bell, 0, 0.25f, Note(84), 0, 0.3f}, {Bell, 0.05f, 0.3f, Note(91), 0, 0.3f}}, 0.3f});
+    static const AudioClip clip = MakeClip(
+        {"HeightRing", {{Bell, 0, 0.25f, Note(84), 0, 0.3f}, {Bell, 0.05f, 0.3f, Note(91), 0, 0.3f}}, 0.3f});
     return clip;
 }
 

@@ -57,7 +57,8 @@ FinalAimTask& AddAimBar() {
     for (int cell = 0; cell < kCells; ++cell) {
         const float offset = cell - kCells / 2, merit = 1 - std::abs(offset) / (kCells / 2);
         const Color color = ScoreColor(merit);
-        Shape(bar, "Cell", Centre(offset * 68, 0, 62, 46 + 36 * merit), color.Lighter(0.2f), 16).bottomColor = color;
+        Shape(bar, "Cell", Centre(offset * 68, 0, 62, 46 + 36 * merit), color.Lighter(0.2f), 16).bottomColor =
+            color;
     }
     AddGoal(bar, 118);
     Object& handle = Node(bar, "Handle", Centre(0, 0, 28, 140));
@@ -84,7 +85,7 @@ void AddAimPanel() {
     AddGoal(dial, 178);
     Object& arrow = Node(dial, "Arrow", Centre(0, -119, 10, 10));
     Icon(arrow, "Needle", "aim_needle", Centre(0, 91, 84, 252));
-    AddHand(face, 0.05f, 300);
+    AddHand(face, 0.05f, -270);
 
     const Vec3 end = kForward * ThrowingFinishAim::_worstAngle;
     Animator& swing = layer.Add<Animator>();
@@ -106,10 +107,11 @@ Object& AddHoldHint() {
 }
 
 std::function<void(int)> AddPrizeBanner() {
-    Object& banner = Node(Layer("Prize"), "Banner", Top(0, 340, 420, 160)).SetActive(false);
+    Object& banner = Node(Layer("Prize"), "Banner", Top(0, 300, 420, 160)).SetActive(false);
     Spin(Icon(banner, "Rays", "rays", Centre(-125, 0, 300, 300), kGold.Lighter(0.4f)).Owner(), 5);
     Icon(banner, "Crystal", "crystal", Centre(-125, 0, 140, 140));
-    RichLabel& amount = RichText(banner, "Amount", "", Centre(100, 0, 300, 170), Outlined(124).Aligned(Align::Start));
+    RichLabel& amount =
+        RichText(banner, "Amount", "", Centre(100, 0, 300, 170), Outlined(124).Aligned(Align::Start));
     banner.Add<Animator>()
         .AddState("Show")
         .Scale(banner, {{0, 0.5f}, {0.25f, 1, Ease::Overshoot}, {1.9f, 1}, {2.1f, 0}})

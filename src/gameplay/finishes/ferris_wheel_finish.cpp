@@ -69,7 +69,8 @@ void FerrisWheelBox::Break() {
         SetTumbling(*Instantiate(_diamondPrefab, {.position = position}).Get<RigidBody>(), kForward * 100.f);
     }
     for (const Ref<Object>& part : _boxParts) {
-        if (const Ref<RigidBody> body = part->SetParent(nullptr).Get<RigidBody>()) SetTumbling(*body, kForward * 100.f);
+        if (const Ref<RigidBody> body = part->SetParent(nullptr).Get<RigidBody>())
+            SetTumbling(*body, kForward * 100.f);
     }
     _particle->Play();
     _particle2->Play();

@@ -58,7 +58,8 @@ void RocketFinish::AimSet(float kf) {
     _littleExplosion->Owner().SetParent(_hero).SetLocalPosition({});
     _bigExplosion->Play();
     _littleExplosion->Play();
-    _hero->Get<RigidBody>()->SetKinematic(false).AddForce(kUp * (100 * std::max(kf, kLeastPower)), ForceMode::Impulse);
+    _hero->Get<RigidBody>()->SetKinematic(false).AddForce(kUp * (100 * std::max(kf, kLeastPower)),
+                                                          ForceMode::Impulse);
     Run(TiltCamera());
     Run(RideAlong());
     Run(TopOfFlight());

@@ -50,10 +50,11 @@ void SimpleFinish::OnTriggerStay(Collider& other) {
 }
 
 void SimpleFinish::FinishDetected(const Collider& other) {
-    if (!IsPlayer(other) || Control::Instance->Failed()) return;
+    // A block of several triggers still hears from the others.
+    if (_finished || !Enabled() || !IsPlayer(other) || Control::Instance->Failed()) return;
     const RigidBody& blade = Stick::Instance->Body();
     const bool still = std::abs(blade.AngularVelocity().z) < 0.5f && std::abs(blade.Velocity().x) < 0.5f;
-    if (!HeroOf(other) && !(still && !_finished && _allowStickCollision)) return;
+    if (!HeroOf(other) && !(still && _allowStickCollision)) return;
 
     _finished = true;
     Owner().Get<Collider>()->SetEnabled(false);

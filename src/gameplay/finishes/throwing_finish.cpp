@@ -91,6 +91,7 @@ void ThrowingFinish::AimSet(float kf) {
     Stick& blade = *Stick::Instance;
     blade.Owner().SetParent(nullptr);
     blade._forceStatic = false;
+    blade._driveInTrigger = true;
     blade.ChangeRigidbodyKinematic(false);
     kf = std::max(kf, kLeastPower);
     blade.Body().angularDrag = 0;
