@@ -111,8 +111,10 @@ TEST_P(AimedFinish, TakesAHeroWhoDropsInWithoutABlade) {
     level.Hero().Owner().SetPosition({40, 20, 0});
     if (GetParam().finish == CatapultFinish) {
         level.Wait(2);
-        level.Hold(40);
+        level.Down(Vec2(0.5f));
+        level.Tick(40);
         EXPECT_TRUE(level.Hero().IsGrowing()) << "he is not caught before he lets go";
+        level.Up();
     }
     level.AwaitAim(GetParam().runUpLength);
     level.TapAt(1);
@@ -196,7 +198,7 @@ TEST(AimedFinishes, TheBotAimsWell) {
     for (const auto finish : {RunUpFinish, CatapultFinish, RocketLaunchFinish, FerrisFinish, DrumFinish}) {
         FinishLevel level(finish);
         Bot(level).Finish();
-        EXPECT_GE(level.levels.back().reward, finish == DrumFinish ? 60 : 160);
+        EXPECT_EQ(level.levels.back().reward, 160);
     }
 }
 

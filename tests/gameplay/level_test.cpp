@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "content/blocks/library.h"
@@ -88,6 +90,21 @@ TEST(LevelChoice, TheFinishGoesByTheLevelsNumber) {
     }
     Prefs().SetInt("LastShopSegment", 1);
     EXPECT_EQ(&map.FinishBlockFor(19), &map.shopSegment2);
+}
+
+TEST(LevelChoice, EveryFinishComesUpAndNoneTwiceInARow) {
+    TestLevel level;
+    const MapBuilder& map = *FindByType<MapBuilder>();
+    std::set<std::string> seen{map.FinishBlockFor(2).name};
+    for (int number = 3; number <= 200; ++number) {
+        const std::string& name = map.FinishBlockFor(number).name;
+        if (map.CheckShopFinishLevelIndex(number)) continue;
+        const bool isNew = number <= 56 && seen.insert(name).second;
+        EXPECT_TRUE(isNew || number > 6) << number;
+        if (map.CheckShopFinishLevelIndex(number - 1)) continue;
+        EXPECT_NE(name, map.FinishBlockFor(number - 1).name) << number;
+    }
+    EXPECT_EQ(seen.size(), 9u);
 }
 
 TEST(LevelChoice, AnyStoredLevelCanBePlayed) {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/ui/image.h"
+#include "gameplay/finishes/drum_finish.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/level/map_builder.h"
 #include "gameplay/player/control.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr int kMostTries = 10;
 constexpr float kSloppiness = 0.06f * kTicksPerSecond;
-constexpr int kWaitTicks = 14, kMostWaits = 40;  // for something that moves to get out of the way
-constexpr int kRunUpHold = 40;                   // ticks
+constexpr int kWaitTicks = 14, kMostWaits = 40;       // for something that moves to get out of the way
+constexpr int kRunUpHold = 40, kDrumTurnTicks = 360;  // ticks
 constexpr float kReactionTime = 0.3f, kLongestAim = 10, kGoodAim = 0.96f;
 constexpr float kPopUpDelay = 0.7f;  // a pop-up may follow the start screen by this much
 constexpr float kLongestTask = 900;  // seconds
@@ -123,6 +124,7 @@ void Bot::Move() {
 
 /// One that knows that it is sloppy looks for a hold whose neighbours are safe as well.
 std::optional<int> Bot::ChooseHold() {
+    if (const std::optional<int> hold = AimAtDrum()) return hold;
     const float x = Control::Instance->Owner().Position().x;
     const auto safe = [&](int hold) { return TryMove(_session, hold).kind != Outcome::Kind::Failed; };
     std::optional<int> narrow;
@@ -132,6 +134,24 @@ std::optional<int> Bot::ChooseHold() {
         if (!narrow) narrow = hold;
     }
     return narrow;
+}
+
+/// If the top of a drum is within reach: waits for its best sector to come round, and gives the hold.
+std::optional<int> Bot::AimAtDrum() {
+    const Ref<DrumFinishTrigger> drum = FindByType<DrumFinishTrigger>();
+    if (!drum) return std::nullopt;
+    const Control& hero = *Control::Instance;
+    const int hold = static_cast<int>(drum->_drumObj->Position().x - hero.Owner().Position().x);
+    if (hold >= hero.maxLong) return std::nullopt;
+    int bestWait = 0, bestReward = 0;
+    for (int wait = 0; wait < kDrumTurnTicks; wait += kDrumTurnTicks / 8) {
+        const int reward = TryLastMove(_session, wait, hold);
+        if (reward > bestReward) bestWait = wait;
+        bestReward = std::max(bestReward, reward);
+    }
+    if (bestReward == 0) return std::nullopt;
+    _session.Tick(bestWait);
+    return hold;
 }
 
 void Bot::AnswerFinish() {

@@ -29,6 +29,7 @@ private:
     void Act();
     void Move();
     std::optional<int> ChooseHold();
+    std::optional<int> AimAtDrum();
     void AnswerFinish();
     void AnswerScreen();
 

@@ -28,14 +28,16 @@ std::vector<std::optional<Vec2>> ReadGround(const Vec3& foot, int length) {
     for (int x = 0; x < length; ++x) {
         const auto hit = Physics().Raycast(foot + Vec3(x, 28, 0), -kUp);
         const std::string tag = hit ? hit->collider->Tag() : "";
-        if (tag == "Ground" || tag == "FinishGround" || tag == "Finish") landings[x] = Vec2(hit->point - foot) + Vec2(0, 2);
+        if (tag == "Ground" || tag == "FinishGround" || tag == "Finish")
+            landings[x] = Vec2(hit->point - foot) + Vec2(0, 2);
     }
     return landings;
 }
 
 /// A good blade lands well inside safe ground, goes far, and leaves few cubes standing behind it.
 float Merit(float length, const std::vector<std::optional<Vec2>>& landings, const std::vector<Vec2>& cubes) {
-    const auto landing = std::ranges::find_if(landings, [&](const auto& at) { return at && glm::length(*at) >= length; });
+    const auto landing =
+        std::ranges::find_if(landings, [&](const auto& at) { return at && glm::length(*at) >= length; });
     if (landing == landings.end() || glm::length(**landing) > length + 2) return -1000 + length;
     const Vec2 at = **landing;
     const auto level = [&](int offset) {
@@ -44,8 +46,33 @@ float Merit(float length, const std::vector<std::optional<Vec2>>& landings, cons
     };
     int margin = 0;
     while (margin < kAmpleMargin && level(margin + 1) && level(-margin - 1)) ++margin;
-    const auto missed = std::ranges::count_if(cubes, [&](const Vec2& cube) { return cube.x < at.x - 2 && glm::length(cube) > length + 3; });
+    const auto missed = std::ranges::count_if(
+        cubes, [&](const Vec2& cube) { return cube.x < at.x - 2 && glm::length(cube) > length + 3; });
     return margin * 40.f + length - 2.f * static_cast<float>(missed);
+}
+
+/// Plays in a copy of the process.
+Outcome InCopy(Session& session, int holdTicks, const std::function<Outcome()>& play) {
+    std::array<int, 2> ends{};
+    const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
+    if (child < 0) Throw("Cannot copy the process to try a move");
+    Outcome outcome;
+    if (child == 0) {
+        DataDirectory::SetReadOnlyCopy();
+        session.ticker = nullptr;
+        try {
+            outcome = play();
+        } catch (const std::exception&) {
+            _exit(1);
+        }
+        _exit(write(ends[1], &outcome, sizeof outcome) != sizeof outcome);
+    }
+    close(ends[1]);
+    const bool answered = read(ends[0], &outcome, sizeof outcome) == sizeof outcome;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!answered) Throw("The game crashed in a trial of a hold of {} ticks", holdTicks);
+    return outcome;
 }
 
 }  // namespace
@@ -76,26 +103,19 @@ Outcome MakeMove(Session& session, int holdTicks) {
 }
 
 Outcome TryMove(Session& session, int holdTicks) {
-    std::array<int, 2> ends{};
-    const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
-    if (child < 0) Throw("Cannot copy the process to try a move");
-    Outcome outcome;
-    if (child == 0) {
-        DataDirectory::SetReadOnlyCopy();
-        session.ticker = nullptr;
-        try {
-            outcome = MakeMove(session, holdTicks);
-        } catch (const std::exception&) {
-            _exit(1);
-        }
-        _exit(write(ends[1], &outcome, sizeof outcome) != sizeof outcome);
-    }
-    close(ends[1]);
-    const bool answered = read(ends[0], &outcome, sizeof outcome) == sizeof outcome;
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    if (!answered) Throw("The game crashed in a trial of a hold of {} ticks", holdTicks);
-    return outcome;
+    return InCopy(session, holdTicks, [&] { return MakeMove(session, holdTicks); });
+}
+
+int TryLastMove(Session& session, int waitTicks, int holdTicks) {
+    const auto play = [&] {
+        const Ref<GameManager> game = FindByType<GameManager>();
+        session.Tick(waitTicks);
+        Outcome outcome = MakeMove(session, holdTicks);
+        session.WaitUntil([&] { return game->Reward().has_value(); }, 4);
+        outcome.reward = game->Reward().value_or(0);
+        return outcome;
+    };
+    return InCopy(session, holdTicks, play).reward;
 }
 
 std::vector<int> PromisingHolds() {

@@ -19,8 +19,8 @@ void AddFinishes(MapBuilder& builder) {
 
     builder._finishForFirstLevels = plain;
     builder._crystalFinishBlock = multiplying;
-    builder._baseFinishBlock = {rocket, catapult, ferris, runUp, multiplying, drum, scaling, growing, plain};
-    builder._advancedFinishBlocks = builder._baseFinishBlock;
+    builder._baseFinishBlock = {rocket, catapult, ferris, runUp, growing, drum, scaling, plain};
+    builder._advancedFinishBlocks = {drum, scaling, catapult, rocket};
     builder._combinedFinishBlock = builder._baseFinishBlock;
     builder.shopSegment1 = builder.shopSegment2 = plain;
 }

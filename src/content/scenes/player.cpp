@@ -162,7 +162,7 @@ void AddCamera(Scene& scene, Object& blade) {
         holder.AddChild("FinishCameraPoint", along * Euler(31, 48, -21) * Vec3(-3, 10, -92));
     follow._abyssFinishPoint = holder.AddChild("AbyssFinishPoint", kBehind);
     follow._abyssFinishPoint2 = holder.AddChild("AbyssFinishPoint2", kBehind);
-    follow._drumFinishPoint = holder.AddChild("DrumFinishPoint", kBehind);
+    follow._drumFinishPoint = holder.AddChild("DrumFinishPoint", {-74, 58, -92});
 }
 
 }  // namespace
