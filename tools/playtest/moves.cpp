@@ -31,6 +31,13 @@ std::vector<std::optional<Vec2>> ReadGround(const Vec3& foot, int length) {
         if (tag == "Ground" || tag == "FinishGround" || tag == "Finish")
             landings[x] = Vec2(hit->point - foot) + Vec2(0, 2);
     }
+    // Where something strikes is no place to stand, even while it is clear.
+    for (const Ref<Object>& warning : FindAllByTag("Warning")) {
+        const float middle = warning->Position().x - foot.x, reach = warning->WorldScale().x / 2 + 2;
+        for (int x = 0; x < length; ++x) {
+            if (std::abs(x - middle) < reach) landings[x].reset();
+        }
+    }
     return landings;
 }
 

@@ -45,10 +45,15 @@ void InstallBlocks() {
     const auto install = [&](const char* family, const std::vector<BlockRecipe>& recipes) {
         for (const BlockRecipe& recipe : recipes) {
             const std::string name = fmt::format("Block-{}-{}", family, recipe.id);
-            resources.Add(fmt::format("{}/{}", LevelComposition::kBlockFolder, name), BlockPrefab(name, recipe.describe));
+            resources.Add(fmt::format("{}/{}", LevelComposition::kBlockFolder, name),
+                          BlockPrefab(name, recipe.describe));
         }
     };
     install("Basic", BasicBlocks());
+    install("Hazard", HazardBlocks());
+    install("Mechanism", MechanismBlocks());
+    install("Rush", RushBlocks());
+    install("Hostage", HostageBlocks());
 
     for (int digit = 0; digit <= 9; ++digit) {
         resources.Add(fmt::format("{}/{}", StartLevelDigits::kDigitFolder, digit),
@@ -81,12 +86,13 @@ std::vector<Prefab> LevelAssets(std::string_view table) {
         if (row.empty() || row.starts_with('#')) continue;
         const int level = static_cast<int>(assets.size()) + 1;
         assets.push_back({fmt::format("Level {}", level), [=](Object& asset) {
-            try {
-                asset.Add<LevelCompositionHolder>().levelComposition = std::make_shared<LevelComposition>(ReadLevel(row, level));
-            } catch (const std::runtime_error& fault) {
-                Throw("levels.tsv, line {}: {}", line, fault.what());
-            }
-        }});
+                              try {
+                                  asset.Add<LevelCompositionHolder>().levelComposition =
+                                      std::make_shared<LevelComposition>(ReadLevel(row, level));
+                              } catch (const std::runtime_error& fault) {
+                                  Throw("levels.tsv, line {}: {}", line, fault.what());
+                              }
+                          }});
     }
     return assets;
 }

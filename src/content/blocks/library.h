@@ -10,6 +10,10 @@ namespace bv {
 
 // The families of blocks, one to a file.
 std::vector<BlockRecipe> BasicBlocks();
+std::vector<BlockRecipe> HazardBlocks();
+std::vector<BlockRecipe> MechanismBlocks();
+std::vector<BlockRecipe> RushBlocks();
+std::vector<BlockRecipe> HostageBlocks();
 
 Prefab StartBlock();
 /// Makes every block, and the digits, a named resource.

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "content/obstacles/hostage_models.h"
 #include "content/worlds/scenery.h"
 #include "engine/core/locator.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@ constexpr int kBackImageOrder = -1, kTingeOrder = 1;
 struct WorldLook {
     const char* name;
     const SceneryKit& (*kit)();
+    Prefab (*hostage)();
     Color horizon, floor;
     Atmosphere air;
     GroundColors ground;
@@ -26,19 +28,19 @@ struct WorldLook {
 
 // clang-format off
 const std::array<WorldLook, 5> kWorlds{{
-    {"Meadow", MeadowKit, Rgb(0xe4f8fa), Rgb(0x92e0ea),
+    {"Meadow", MeadowKit, hostages::Bunny, Rgb(0xe4f8fa), Rgb(0x92e0ea),
      {.zenith = Rgb(0x6cc0fa), .depths = Rgb(0x58bfe4), .clouds = Rgb(0xf6f6f6), .sun = Rgb(0xfffbe0)},
      {.road = Rgb(0xb8ec84), .cliff = Rgb(0xfae0b0)}},
-    {"Canyon", CanyonKit, Rgb(0xffefd8), Rgb(0xfbdcae),
+    {"Canyon", CanyonKit, hostages::Fox, Rgb(0xffefd8), Rgb(0xfbdcae),
      {.zenith = Rgb(0x6cc8f0), .depths = Rgb(0xf2bf8e), .clouds = Rgb(0xf8f0e8), .sun = Rgb(0xfffdf0)},
      {.road = Rgb(0xa4e4d4), .cliff = Rgb(0xeca47c)}},
-    {"Snow", SnowKit, Rgb(0xf0f2fd), Rgb(0xb2dcf5),
+    {"Snow", SnowKit, hostages::Penguin, Rgb(0xf0f2fd), Rgb(0xb2dcf5),
      {.zenith = Rgb(0x93b6f4), .depths = Rgb(0x7db6e8), .clouds = Rgb(0xf6f6f8), .sun = Rgb(0xfffaf0)},
      {.road = Rgb(0xeef8ff), .cliff = Rgb(0xb4d4f6)}},
-    {"NightCity", NightCityKit, Rgb(0xb4a8e4), Rgb(0x7080cc),
+    {"NightCity", NightCityKit, hostages::Robot, Rgb(0xb4a8e4), Rgb(0x7080cc),
      {.zenith = Rgb(0x1c2874), .depths = Rgb(0x3e4ca0), .clouds = Rgb(0x9488d4), .sun = Rgb(0xfff6dc), .stars = true},
      {.road = Rgb(0xdcdcfa), .cliff = Rgb(0x8c9ce4)}},
-    {"Volcano", VolcanoKit, Rgb(0xffdcc0), Rgb(0xffbe8a),
+    {"Volcano", VolcanoKit, hostages::Dragon, Rgb(0xffdcc0), Rgb(0xffbe8a),
      {.zenith = Rgb(0xa884bc), .depths = Rgb(0xff9e6a), .clouds = Rgb(0xf2d2cc), .sun = Rgb(0xfff2cc)},
      {.road = Rgb(0xf0dcec), .cliff = Rgb(0x957c9c)}},
 }};
@@ -89,6 +91,7 @@ LevelMaterials& Look() {
 
 MapBackgroundPreset PresetOf(const WorldLook& world, const MaterialRef& clouds) {
     return {._worldBackPrefab = Backdrop(world.name, world.kit, world.air, clouds),
+            .hostage = world.hostage(),
             ._backImageColor = world.floor,
             ._fogColor = world.horizon,
             ._cameraColor = world.horizon,

@@ -45,6 +45,7 @@ void CrushPlatform::OnCollisionEnter(const Collision& collision) {
 }
 
 Routine CrushPlatform::Crumble() {
+    crumbling();
     for (const Ref<RigidBody>& piece : Shuffle(_rigidbodies)) {
         piece->SetKinematic(false);
         co_await Seconds(Random().Range(MinDelay, MaxDelay));

@@ -37,8 +37,8 @@ public:
     static constexpr float MinDelay = 0, MaxDelay = 0.1f;
 
     std::vector<Ref<RigidBody>> _rigidbodies;
-    /// After the last piece.
-    Event<> crumbled;
+    /// Before the first piece, and after the last.
+    Event<> crumbling, crumbled;
 
 private:
     void OnCollisionEnter(const Collision& collision) override;
