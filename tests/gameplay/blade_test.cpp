@@ -79,7 +79,7 @@ TEST(Blade, IsBrakedWhileItCuts) {
 
 TEST(Blade, SomeSpinDrivesItsFootIntoTheGround) {
     TestLevel level({Flat});
-    for (int length = 10; length < 40 && level.Heard("DriveIn") == 0; length += 2) {
+    for (int length = 20; length < 70 && level.Heard("DriveIn") == 0; length += 2) {
         level.Hold(length);
         level.Tick(8);
         level.Hold(1);
@@ -111,7 +111,7 @@ TEST(Blade, BreaksJustPastADangerAndLeavesASaneBlade) {
 TEST(Blade, ItsPiecesReachTheHeroAtEveryLength) {
     TestLevel level({.block = Flat, .preferences = {{"BladeSet", 999}}});
     level.Down(Vec2(0.5f));
-    level.Tick(4);
+    level.Tick(7);
     for (int tick = 0; tick < 60; ++tick, level.Tick()) {
         const float top = ModelBounds(level.Blade()._bladeBuilder->Owner()).Max().y;
         EXPECT_THAT(top - level.Hero().BladeLength(), testing::AllOf(testing::Gt(-4.4), testing::Lt(1.5))) << tick;

@@ -72,8 +72,7 @@ bool situation::HeroReady() {
     if (!hero || !hero->CanStartBlade()) return false;
     const Vec3 velocity = hero->Owner().Get<RigidBody>()->Velocity();
     // On a moving platform he goes along with it, which is as still as he gets.
-    return hero->Owner().Position().y - hero->FloorY() < 2.3f &&
-           (glm::length(velocity) < 1 || hero->Owner().Parent());
+    return glm::length(velocity) < 1 || hero->Owner().Parent();
 }
 
 bool situation::FinishAsksForTap() {

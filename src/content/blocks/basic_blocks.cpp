@@ -32,7 +32,7 @@ void Pyramids(Block& block) {
 
 /// A dip too shallow to hurt, to show what a gap will be.
 void Ditch(Block& block) {
-    block.Ground(16).Step(-3).Ground(18).Step(3).Ground(30);
+    block.Ground(16).Step(-4).Ground(18).Step(4).Ground(30);
     block.Cubes(Heart(), {.x = 25, .lift = 7});
     block.CrystalArc({.pivot = 6, .radius = 40, .count = 4, .from = 35});
 }
@@ -56,7 +56,8 @@ void Islands(Block& block) {
     block.Ground(16).Gap(18).Ground(30).Gap(20).Ground(34);
     block.Cubes(Lozenge(5), {.x = 25, .lift = 5});
     block.Cubes(Lozenge(6), {.x = 74, .lift = 5});
-    block.CrystalArc({.pivot = 6, .radius = 42, .count = 3, .from = 35}).CrystalArc({.pivot = 50, .radius = 48, .count = 3, .from = 35});
+    block.CrystalArc({.pivot = 6, .radius = 42, .count = 3, .from = 35})
+        .CrystalArc({.pivot = 50, .radius = 48, .count = 3, .from = 35});
     block.KeyPoint({62, 26});
 }
 
@@ -109,9 +110,11 @@ void Roof(Block& block) {
 }  // namespace
 
 std::vector<BlockRecipe> BasicBlocks() {
-    return {{"Towers", Towers},     {"Orchard", Orchard}, {"Pyramids", Pyramids}, {"Ditch", Ditch},       {"TowerGap", TowerOverGap},
-            {"RingGap", RingOverGap}, {"Islands", Islands}, {"StepUp", StepUp},     {"StepDown", StepDown}, {"DuckPond", DuckPond},
-            {"SpikeBed", SpikeBed}, {"Post", Post},       {"Roof", Roof}};
+    return {{"Towers", Towers},     {"Orchard", Orchard},       {"Pyramids", Pyramids},
+            {"Ditch", Ditch},       {"TowerGap", TowerOverGap}, {"RingGap", RingOverGap},
+            {"Islands", Islands},   {"StepUp", StepUp},         {"StepDown", StepDown},
+            {"DuckPond", DuckPond}, {"SpikeBed", SpikeBed},     {"Post", Post},
+            {"Roof", Roof}};
 }
 
 }  // namespace bv

@@ -58,7 +58,7 @@ Block& Block::Step(float height) {
 }
 
 Block& Block::Spikes(float length) {
-    constexpr float kSunk = 3;
+    constexpr float kSunk = 4;
     AddSpikedBox(_root, End() + Vec3(length / 2, -1.4f, 0), {length, kSunk - 1.4f, kRoadWidth - 1});
     return Step(-kSunk).Ground(length).Step(kSunk);
 }

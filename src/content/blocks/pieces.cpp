@@ -21,9 +21,14 @@ void AddPickUpTrigger(Object& object, float radius) {
     object.Add<SphereCollider>(radius).SetCentre({0, 0, radius + 0.02f}).SetTrigger();
 }
 
+/// From afar a cube has no bevels, which are most of its cost. Its faces are shaded as if they bulged, so that
+/// neighbours can still be told apart.
 const MeshRef& CubeMesh() {
-    static const MeshRef mesh =
-        MeshBuilder().Box(kWhite, Vec3(1), {}, 0.1f).Build(MeshBuilder().Box(kWhite, Vec3(0.96f), {}, 0).Build());
+    static const MeshRef mesh = [] {
+        Mesh plain = *MeshBuilder().Box(kWhite, Vec3(0.97f), {}, 0).Build();
+        for (Vertex& vertex : plain.vertices) vertex.normal = Normalized(vertex.normal + vertex.position * 0.45f);
+        return MeshBuilder().Box(kWhite, Vec3(1), {}, 0.1f).Build(MeshBuilder().Add(plain).Build());
+    }();
     return mesh;
 }
 
@@ -143,7 +148,7 @@ Object& AddSpikedBox(Object& parent, const Vec3& topCentre, const Vec3& size) {
     }
     Object& box = AddModel(parent, "Spikes", mesh.Build(), {topCentre - kUp * (size.y / 2)}).SetTag("Danger");
     box.Add<BoxCollider>(size);
-    AddTrigger(box, "Points", "Fail", kUp * (size.y / 2), {size.x - 0.6f, 1, size.z});
+    AddTrigger(box, "Points", "Fail", kUp * (size.y / 2), {size.x, 1, size.z});
     return box;
 }
 

@@ -99,14 +99,15 @@ Stick& AddBlade(Scene& scene, Control& hero) {
     body.angularDrag = 0.5f;
     body.constraints = Freeze::kOutOfPlane;
     body.fast = true;
-    root.Add<BoxCollider>(Vec3(0.8f, 1.4f, 0.8f)).SetCentre({0, 0.3f, 0}).SetTrigger();
+    root.Add<BoxCollider>(Vec3(2, 2, 0.8f)).SetCentre({0, 0.3f, 0}).SetTrigger();
 
     // On the axis, the body would meet the floor beside the hinge before the far end lands, and be thrown back.
     Object& middle = root.AddChild("MidleStick").SetTag("Player").SetLocalScale({0.8f, 0, 0.2f});
     middle.Add<CapsuleCollider>().SetFootClearance(0.5f).SetCentre({-0.5f / 0.8f, 0, 0});
-    // As large as the hero, so that he is never set free inside the ground.
+    // As large as the hero, so that he is never set free inside the ground. Its weight carries a long blade
+    // through a thick wall in good time.
     Object& end = root.AddChild("GrowingStick").SetTag("Player");
-    end.Add<SphereCollider>(kHeroRadius);
+    end.Add<SphereCollider>(kHeroRadius).SetDensity(2.5f);
     AddGuard(end);
 
     Stick& stick = root.Add<Stick>();

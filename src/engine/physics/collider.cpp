@@ -38,6 +38,12 @@ Collider& Collider::SetSurface(float friction, float bounciness) {
     return *this;
 }
 
+Collider& Collider::SetDensity(float density) {
+    _density = density;
+    Unsettle();
+    return *this;
+}
+
 void Collider::OnEnable() {
     Physics().Add(*this);
 }

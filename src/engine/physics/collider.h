@@ -24,6 +24,8 @@ public:
     Collider& SetCentre(const Vec3& centre);
     /// Two surfaces that touch use the means of their values. A body has those of its first solid.
     Collider& SetSurface(float friction, float bounciness = 0);
+    /// How much of its body's mass it carries for its size; the others have 1.
+    Collider& SetDensity(float density);
 
 protected:
     /// Its extent and radius under that scale.
@@ -57,7 +59,7 @@ private:
 
     Vec3 _centre;
     bool _trigger = false;
-    float _friction = 0.6f, _bounciness = 0;
+    float _friction = 0.6f, _bounciness = 0, _density = 1;
     NotCloned<Presence> _presence;
 };
 

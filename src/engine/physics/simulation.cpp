@@ -124,7 +124,7 @@ void Simulation::Rebuild(Component& source) {
 
     std::vector<Actor::Solid> solids;
     for (const auto& collider : body ? body->_colliders.value : std::vector{Ref(source).As<Collider>()}) {
-        if (!collider->_trigger) solids.push_back({collider, collider->_presence.value.local});
+        if (!collider->_trigger) solids.push_back({collider, collider->_presence.value.local, collider->_density});
     }
     actor.Reshape(std::move(solids));
     if (!actor.solids.empty()) {
@@ -153,6 +153,7 @@ int Simulation::Begin() {
     for (const auto& [serial, source] : std::exchange(_queued, {})) {
         if (source && source->ActiveAndEnabled()) Rebuild(*source);
     }
+    for (auto& [serial, link] : _links) Connect(link);
     float longestWay = 0;
     for (Actor* actor : _bodies) {
         const bool moved =
@@ -160,7 +161,6 @@ int Simulation::Begin() {
         actor->Dynamic() ? PrepareDynamic(*actor, moved) : PrepareKinematic(*actor, moved);
         if (actor->body->fast && actor->Dynamic()) longestWay = std::max(longestWay, WayOf(*actor));
     }
-    for (auto& [serial, link] : _links) Connect(link);
     return std::clamp(static_cast<int>(std::ceil(longestWay / kLongestSubStep)), 1, kMaxSubSteps);
 }
 
@@ -182,18 +182,16 @@ void Simulation::PrepareDynamic(Actor& actor, bool moved) {
     if (moved) bullet.setCenterOfMassTransform(actor.PoseOfObject());
     const Vec3 sliding = FreeAxes(body.constraints), turning = FreeAxes(body.constraints >> 3);
     const float mass = std::max(body.mass, 1e-4f);
-    bullet.setMassProps(mass, ToBullet(actor.unitInertia * mass));
     bullet.setLinearFactor(ToBullet(sliding));
     bullet.setAngularFactor(ToBullet(turning));
-    bullet.updateInertiaTensor();
 
     const RigidBody::Push linear = std::exchange(body._linear, {}), angular = std::exchange(body._angular, {});
     const Vec3 fall = body.useGravity ? _physics.gravity * kTickSeconds : Vec3();
-    const Vec3 spun = FromBullet(bullet.getInvInertiaTensorWorld() * ToBullet(angular.impulse));
+    const Vec3 spun = actor.SpinFrom(angular.impulse, mass);
     const Vec3 velocity = (body._velocity + fall + linear.change + linear.impulse / mass) * sliding;
     const Vec3 angularVelocity = (body._angularVelocity + angular.change + spun) * turning;
-    bullet.setLinearVelocity(ToBullet(Damped(velocity, body.drag, kMaxSpeed)));
-    bullet.setAngularVelocity(ToBullet(Damped(angularVelocity, body.angularDrag, kMaxAngularSpeed)));
+    actor.SetMotion(mass, Damped(velocity, body.drag, kMaxSpeed),
+                    Damped(angularVelocity, body.angularDrag, kMaxAngularSpeed));
 }
 
 void Simulation::Connect(Link& link) {
@@ -216,6 +214,12 @@ void Simulation::Connect(Link& link) {
     if (link.constraint) _world.removeConstraint(link.constraint.get());
     link.constraint.reset();
     const bool otherMoves = link.other && link.other->Dynamic();
+    const bool pinned = link.own->Dynamic() && !otherMoves && !joint.swingLimit;
+    if (pinned != link.own->pin.has_value()) {
+        link.own->pin = pinned ? std::optional(FromBullet(link.onOwn.getOrigin())) : std::nullopt;
+        Rebuild(*link.own->body);
+    }
+    if (pinned) return HoldAtPin(link);
     if (!link.own->Dynamic() && !otherMoves) return;
     if (link.other && !link.other->simulated)
         link.other->bullet.setCenterOfMassTransform(link.other->PoseOfObject());
@@ -233,7 +237,17 @@ void Simulation::Connect(Link& link) {
     _world.addConstraint(link.constraint.get(), link.other != nullptr);
 }
 
+void Simulation::HoldAtPin(const Link& link) {
+    const btVector3 onOther = link.onOther.getOrigin();
+    const Object* other = link.other ? &link.other->object : nullptr;
+    const Vec3 wanted = FromBullet(other ? ToBullet(other->Position(), other->Rotation()) * onOther : onOther);
+    Object& object = link.own->object;
+    const Vec3 drift = wanted - FromBullet(link.own->PoseOfObject().getOrigin());
+    if (glm::length(drift) > kTouchDistance) object.SetPosition(object.Position() + drift);
+}
+
 void Simulation::Disconnect(Link& link) {
+    if (link.own && std::exchange(link.own->pin, std::nullopt)) Queue(*link.own->body);
     if (link.constraint) _world.removeConstraint(link.constraint.get());
     link.constraint.reset();
     link.own = link.other = nullptr;
@@ -256,7 +270,7 @@ void Simulation::Advance(int subStep, int subSteps, Contacts& contacts) {
         actor->object.SetPosition(FromBullet(pose.getOrigin())).SetRotation(FromBullet(pose.getRotation()));
         actor->lastPosition = actor->object.Position();
         actor->lastRotation = actor->object.Rotation();
-        actor->body->_velocity = FromBullet(actor->bullet.getLinearVelocity());
+        actor->body->_velocity = actor->Velocity();
         actor->body->_angularVelocity = FromBullet(actor->bullet.getAngularVelocity());
     }
 }

@@ -50,6 +50,7 @@ private:
     void PrepareKinematic(Actor& actor, bool moved);
     void PrepareDynamic(Actor& actor, bool moved);
     void Connect(Link& link);
+    static void HoldAtPin(const Link& link);
     void Disconnect(Link& link);
     void Report(int subStep, Contacts& contacts);
 

@@ -122,7 +122,7 @@ void Control::FerrisWheelFinishJump() {
 void Control::TouchScreenUp() {
     _pressedToGrow = false;
     // A blade that had no room to grow at all is released as well, or it would hold the hero for ever.
-    if ((_isGrowing || _canGrow) && CanTapToGrow) TapEnd();
+    if (IsGrowing() && CanTapToGrow) TapEnd();
 }
 
 void Control::TapEnd() {

@@ -60,7 +60,8 @@ public:
     float BladeLength() const { return _growingStick->LocalPosition().y; }
     float FloorY() const { return _floorY; }
     bool Floored() const { return _floored; }
-    bool IsGrowing() const { return _isGrowing; }
+    /// From the press that starts a blade until its release.
+    bool IsGrowing() const { return _isGrowing || _canGrow; }
     bool Failed() const { return _failed; }
     /// Whether a press would start a blade now.
     bool CanStartBlade() const {
