@@ -16,7 +16,7 @@ constexpr std::array kRewards{60, 110, 70, 160, 60, 90, 130, 80};
 constexpr int kTopReward = 160, kConsolation = 50;
 constexpr float kRadius = 21, kSecondsForATurn = 8;
 constexpr Vec3 kHub{52, 17, 0};     // from the foot of the blade, which comes down on the near side of the wheel
-constexpr float kSightAngle = 181;  // from +x: a gondola that is there at the tap is the one that is struck
+constexpr float kSightAngle = 169;  // from +x: a gondola that is there at the tap is the one that is struck
 constexpr float kPlaza = -16, kRimZ = 4.6f;
 
 const MeshRef& RimMesh() {
