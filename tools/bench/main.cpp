@@ -7,6 +7,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/scene/scenes.h"
 #include "playtest/script.h"
+#include "playtest/staging.h"
 #include "scenes.h"
 
 namespace bv {
@@ -66,6 +67,7 @@ private:
 
     Json Time(const BenchScene& scene) {
         Session session({.preferences = scene.preferences});
+        StageLevel(scene.block);
         RunScript(session, scene.approach);
         Graphics& graphics = session.Drawing();
         Draw(graphics);

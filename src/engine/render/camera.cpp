@@ -14,7 +14,9 @@ Ref<Camera> Camera::Main() {
 }
 
 float Camera::FieldOfView() const {
-    return glm::degrees(2 * std::atan(12 / focalLength));
+    // A screen narrower than 1:2 sees more above and below, rather than less to the sides.
+    const Vec2 size = Use<Screen>().Size();
+    return glm::degrees(2 * std::atan(12 / focalLength * std::max(size.y / size.x / 2, 1.f)));
 }
 
 Mat4 Camera::ViewProjection() const {
@@ -31,7 +33,8 @@ Vec3 Camera::ToViewport(const Vec3& worldPoint) const {
 
 float Camera::HorizonHeight() const {
     const Vec3 forward = Owner().Forward();
-    return 0.5f - forward.y / std::max(std::hypot(forward.x, forward.z), 0.01f) * focalLength / 24;
+    return 0.5f - forward.y / std::max(std::hypot(forward.x, forward.z), 0.01f) /
+                      (2 * std::tan(glm::radians(FieldOfView() / 2)));
 }
 
 }  // namespace bv
