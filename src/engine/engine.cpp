@@ -107,7 +107,8 @@ void Engine::Pause() {
 }
 
 void Engine::Resume() {
-    if (_pauses > 0 && --_pauses == 0) ApplyPause(false);
+    if (_pauses == 0) return;
+    if (--_pauses == 0) ApplyPause(false);
 }
 
 void Engine::ApplyPause(bool paused) {

@@ -90,7 +90,8 @@ DravoAdsManager& AddAdGate(Object& gameManager) {
 }
 
 void AddBannerStrip(Object& canvas) {
-    Object& strip = ui::Shape(canvas, "AdsBackground", ui::Bottom(0, 0, 0, 0), ui::kInk).Owner().SetActive(false);
+    const Color color = Use<PlatformOptions>().noAds ? kClear : ui::kInk;
+    Object& strip = ui::Shape(canvas, "AdsBackground", ui::Bottom(0, 0, 0, 0), color).Owner().SetActive(false);
     RectOf(strip).SetPivot({0.5f, 0}).SetAnchoredPosition({});
     strip.Add<AdsBackgroundRescalingMonoBehaviour>();
 }
