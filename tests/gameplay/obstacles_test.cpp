@@ -5,8 +5,12 @@
 #include "content/blocks/library.h"
 #include "engine/scene/find.h"
 #include "gameplay/cutting/collectibles.h"
+#include "gameplay/flow/game_manager.h"
 #include "gameplay/obstacles/enemies.h"
+#include "gameplay/obstacles/obstacle_parts.h"
 #include "playtest/bot.h"
+#include "progression/missions/missions_container.h"
+#include "support/test_engine.h"
 #include "support/test_level.h"
 
 namespace bv {
@@ -51,6 +55,30 @@ TEST(Obstacles, TheFerryCarriesTheHeroAndLetsHisBladeGo) {
     EXPECT_FALSE(level.Hero().Owner().Parent());
 }
 
+TEST(Obstacles, AFallFromTheFerryIsRevivedOnTheNearBankAndOneAfterItOnTheFar) {
+    TestLevel level({[](Block& b) { AddFerry(b.Ground(16).Gap(90).Ground(44).Gap(80).Ground(99), 16, 106, 2); }});
+    const Ref<Object> ferry = FindByName("Ferry");
+    const auto fallAndRevive = [&](int length) {
+        level.Vault(length);
+        EXPECT_TRUE(level.WaitUntil([&] { return level.Hero().Failed(); }, 5));
+        level.Hero().ReturnGame(false);
+        FindByType<GameManager>()->GameState();
+        level.Wait(3);  // in which the ferry would take him along, if it still held him
+        EXPECT_TRUE(level.Hero().CanStartBlade());
+        return level.HeroPosition().x;
+    };
+    level.Vault(30);
+    EXPECT_NEAR(fallAndRevive(50), 8, 0.5);
+
+    ASSERT_TRUE(level.WaitUntil([&] { return ferry->Position().x > 90; }, 8));
+    ASSERT_TRUE(level.WaitUntil([&] { return ferry->Position().x < 30; }, 8));
+    level.Vault(22);
+    ASSERT_TRUE(level.WaitUntil([&] { return level.HeroPosition().x > 90; }, 8));
+    const float ashore = level.Vault(35).hero.x;
+    ASSERT_GT(ashore, 106);
+    EXPECT_NEAR(fallAndRevive(60), ashore, 0.5);
+}
+
 TEST(Obstacles, AMachineFillsTheGapOnce) {
     {
         TestLevel level({[](Block& b) { AddElevator(b.Ground(58).Gap(30).Ground(200), 18, {73, 0}); }});
@@ -86,6 +114,35 @@ TEST(Obstacles, ACutFuseSetsOffItsShowWhichSparesNoEnemy) {
         EXPECT_EQ(level.Heard(sound), times) << sound;
         for (const Ref<EnemyKill>& enemy : FindAllByType<EnemyKill>()) EXPECT_TRUE(enemy->Killed()) << sound;
         EXPECT_FALSE(FindByType<SharKiller>());
+    }
+}
+
+TEST(Obstacles, EachOpenedCageCountsOnceForTheDaysMission) {
+    TestLevel level({[](Block& b) {
+        AddCage(b.Ground(300), 18);
+        AddCage(b, 60);
+    }});
+    Mission& mission = MissionsContainerMono::MissionsForDayContainerInstance->Today().missionsList.at(0);
+    mission.currencyId = static_cast<int>(DailyMissionsEvent::HostagesSaved);
+    for (const int saved : {1, 2, 2}) {
+        level.Vault(40);
+        level.Wait(2);
+        EXPECT_EQ(mission.currentValue, saved);
+    }
+}
+
+TEST(Obstacles, ALimbThatIsSwitchedOffAndOnKeepsItsPose) {
+    for (const int switches : {1, 2}) {
+        TestEngine engine;
+        Object& limb = engine.AddRoot("Limb").SetLocalPosition({1, 0, 0});
+        limb.Add<HingeJointFix>();
+        engine.Tick();
+        limb.SetLocalPosition({0, 5, 0}).SetLocalRotation(Euler(0, 0, 40));
+        for (int i = 0; i < switches; ++i) limb.SetActive(false).SetActive(true);
+        EXPECT_TRUE(Near(limb.LocalPosition(), Vec3(1, 0, 0))) << "where its joint takes its rest pose";
+        engine.Tick();
+        EXPECT_TRUE(Near(limb.LocalPosition(), Vec3(0, 5, 0))) << switches;
+        EXPECT_TRUE(Near(limb.LocalRotation(), Euler(0, 0, 40))) << switches;
     }
 }
 

@@ -159,6 +159,7 @@ TEST(DailyBonus, NumbersItsDayOnceAndStartsAgainAfterAFullCycle) {
         EXPECT_EQ(TextOf("CurrentDay/DayName/Text"), label);
         FindByName("DailyScreen")->SetActive(false).SetActive(true);
         EXPECT_EQ(TextOf("Day1/DayName/Text"), label);
+        game.Play("tap Button_Claim");
         EXPECT_EQ(Prefs().GetString(kRecord), R"({"CompletedDaysData":["03/01/2026"]})");
     }
 }

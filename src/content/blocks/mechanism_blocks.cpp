@@ -88,9 +88,9 @@ void Drawbridges(Block& block) {
 
 /// Easy: cut the keg, and an anvil drops on two imps.
 void Anvil(Block& block) {
-    block.Ground(84);
+    block.Ground(94);
     AddAnvil(block, 18);
-    block.Cubes(Pyramid(6), {.x = 62});
+    block.Cubes(Pyramid(6), {.x = 78});
     block.CrystalArc({.pivot = 4, .radius = 38, .count = 4, .from = 30});
     block.KeyPoint({40, 14});
 }
@@ -107,28 +107,28 @@ void AnvilGap(Block& block) {
 
 /// Easy: a cauldron tips its cannonballs over three imps.
 void Cauldron(Block& block) {
-    block.Ground(90);
+    block.Ground(96);
     AddCauldron(block, 18);
-    block.Cubes(Tower(4, 9), {.x = 68});
+    block.Cubes(Tower(4, 9), {.x = 80});
     block.CrystalArc({.pivot = 4, .radius = 40, .count = 4, .from = 30});
     block.KeyPoint({52, 16});
 }
 
 /// Medium: the cauldron's keg stands just past a bed of spikes.
 void CauldronSpikes(Block& block) {
-    block.Ground(20).Spikes(15).Ground(76);
+    block.Ground(20).Spikes(15).Ground(86);
     AddCauldron(block, 42);
     block.Cubes(Disc(4), {.x = 27, .lift = 8});
-    block.Cubes(Mushroom(), {.x = 92});
+    block.Cubes(Mushroom(), {.x = 104});
     block.CrystalArc({.pivot = 8, .radius = 48, .count = 4, .from = 35});
     block.KeyPoint({72, 14});
 }
 
 /// Easy: three rockets go up for a keg that is cut.
 void Fireworks(Block& block) {
-    block.Ground(86);
+    block.Ground(96);
     AddFireworks(block, 18);
-    block.Cubes(Heart(), {.x = 64});
+    block.Cubes(Heart(), {.x = 80});
     block.CrystalArc({.pivot = 4, .radius = 38, .count = 4, .from = 30});
     block.KeyPoint({42, 16});
 }
@@ -145,29 +145,29 @@ void FireworksHill(Block& block) {
 
 /// Easy: a gas bottle flies off, and bursts among the imps.
 void GasBottle(Block& block) {
-    block.Ground(96);
+    block.Ground(106);
     AddGasBottle(block, 18);
-    block.Cubes(Apple(), {.x = 74});
+    block.Cubes(Apple(), {.x = 90});
     block.CrystalArc({.pivot = 4, .radius = 40, .count = 4, .from = 30});
     block.KeyPoint({46, 16});
 }
 
 /// Hard: over a gap to the gas bottle, and on past a ram.
 void GasBottleRam(Block& block) {
-    block.Ground(16).Gap(22).Ground(108);
+    block.Ground(16).Gap(22).Ground(130);
     AddGasBottle(block, 46);
-    AddRam(block, 104);
+    AddRam(block, 128);
     block.Cubes(Ring(5, 2), {.x = 27, .lift = 5});
-    block.Cubes(Tower(3, 9), {.x = 126});
-    block.Crystal({27, 15, 0}).CrystalRow({96, 18, 0}, {112, 18, 0}, 3);
+    block.Cubes(Tower(3, 9), {.x = 150});
+    block.Crystal({27, 15, 0}).CrystalRow({120, 18, 0}, {136, 18, 0}, 3);
     block.KeyPoint({76, 16});
 }
 
 /// Easy: a cannon bowls over a row of imps.
 void Cannon(Block& block) {
-    block.Ground(104);
+    block.Ground(112);
     AddCannon(block, 18);
-    block.Cubes(Pyramid(7), {.x = 82});
+    block.Cubes(Pyramid(7), {.x = 96});
     block.CrystalArc({.pivot = 4, .radius = 40, .count = 4, .from = 30});
     block.KeyPoint({54, 16});
 }

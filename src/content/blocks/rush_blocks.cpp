@@ -62,17 +62,17 @@ void CrumbleChasm(Block& block) {
 
 /// Easy: take the whole ring of crystals, and the stone beside the road turns to gold.
 void Shrine(Block& block) {
-    block.Ground(84);
+    block.Ground(96);
     AddShrine(block, 24);
-    block.Cubes(Tower(3, 9), {.x = 64});
+    block.Cubes(Tower(3, 9), {.x = 82});
 }
 
 /// Medium: the ring of crystals hangs over a gap.
 void ShrineGap(Block& block) {
-    block.Ground(20).Gap(22).Ground(54);
+    block.Ground(20).Gap(22).Ground(64);
     AddShrine(block, 31);
     block.Cubes(Disc(2), {.x = 31, .lift = 7});
-    block.Cubes(Pyramid(6), {.x = 78});
+    block.Cubes(Pyramid(6), {.x = 91});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "gameplay/obstacles/hostages.h"
 #include "gameplay/sound/indexed_sounds.h"
+#include "gameplay/sound/sound_controller.h"
 
 namespace bv {
 
@@ -25,7 +26,7 @@ void AddCage(Block& block, float x) {
             .Torus(kGold, kRadius, 0.45f, {{0, kHeight, 0}})
             .Torus(kGold, 1.2f, 0.35f, {{0, kHeight + 5, 0}, {90, kTowardCamera, 0}})
             .Build();
-    Object& cage = AddStage(block, x + 24, 16, 14).SetName("Cage");
+    Object& cage = AddStage(block, x + kShowAhead, 16, 14).SetName("Cage");
     auto& events = cage.Add<CageAnimationEventMono>();
     AddProp(cage, "Tray", tray, {kPlace});
     Object& bars = AddProp(cage, "Bars", barsMesh, {kPlace});
@@ -46,6 +47,7 @@ void AddCage(Block& block, float x) {
         .Rotation(bars, {{0.15f, {}}, {0.8f, {40, 180, 0}}})
         .Scale(bars, {{0.5f, 1}, {0.8f, 0}})
         .Call(0.45f, events, &CageAnimationEventMono::FinishAnimation)
+        .Call(0.8f, [] { SoundController::Instance->HostageSound(); })
         .Active(bars, 0.8f, false);
 }
 

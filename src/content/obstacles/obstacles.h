@@ -25,7 +25,8 @@ Object& AddElevator(Block& block, float buttonX, const Vec2& top);
 /// Stands upright at the gap's near edge, and comes down when its gear is hit.
 void AddDrawbridge(Block& block, float fromX, float toX);
 
-// Side shows. Each stands beside the road, about 20 past a fuse of cubes at x, and goes off when that is cut.
+// Side shows. Each stands beside the road, 52 past a fuse of cubes at x, and goes off when that is cut.
+// Keep rams and presses away from there; cubes on the last 25 of the road before it would hide it.
 
 void AddAnvil(Block& block, float x);
 void AddCauldron(Block& block, float x);

@@ -10,6 +10,10 @@ namespace bv {
 
 inline constexpr Color kIron = Rgb(0x59628f);
 
+/// How far past its fuse a show stands. The blade that cuts the fuse carries the hero some 30 on, and from there
+/// the camera has the far side of the road in its middle only well ahead of him.
+inline constexpr float kShowAhead = 52;
+
 /// A glossy model that casts a shadow.
 Object& AddProp(Object& parent, std::string name, const MeshRef& mesh, const At& at = {});
 /// A trigger just behind the plane of the hero's rays, so that it is neither floor nor ceiling to him.

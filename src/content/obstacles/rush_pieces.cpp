@@ -114,7 +114,7 @@ void AddShrine(Block& block, float x) {
     static const MeshRef plinth = MeshBuilder().Sides(6).Faceted().Cone(kSteel, 5.5f, 3, {{0, 1.5f, 0}}, 4).Build();
     static const MeshRef spire =
         MeshBuilder().Sides(6).Faceted().Lathe(kWhite, {{1.8f, 3}, {4, 17}, {0, 23}}).Build();
-    Object& stage = AddStage(block, x + 26, 14, 14).SetName("Shrine");
+    Object& stage = AddStage(block, x + kShowAhead, 14, 14).SetName("Shrine");
     Object& stone = AddProp(AddProp(stage, "Plinth", plinth, {{0, 0, 15}}), "Stone", spire);
     stone.Get<MeshRenderer>()->material = MakeMaterial({.color = kSteel});
     auto& flare = stone.Add<SetMaterialAfterCut>();

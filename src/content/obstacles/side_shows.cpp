@@ -9,8 +9,6 @@ namespace {
 
 using namespace palette;
 
-// The blade that cuts the fuse carries the hero on, so the show is put where he will be looking.
-constexpr float kAhead = 26;
 constexpr float kStageZ = 15;
 
 /// Gives the clip that plays when the fuse is cut.
@@ -56,7 +54,7 @@ void AddAnvil(Block& block, float x) {
                                     .Box(kSteel, {9, 0.4f, 4.5f}, {{0.6f, 6.5f, 0}}, 0)
                                     .Rod(kIron, {-4, 5.2f, 0}, {-8.5f, 6, 0}, 1.3f, 0.15f)
                                     .Build();
-    Object& stage = AddStage(block, x + kAhead, 22, 14).SetName("AnvilShow");
+    Object& stage = AddStage(block, x + kShowAhead, 22, 14).SetName("AnvilShow");
     AddProp(stage, "Gallows", gallows);
     AddEnemy(stage, {-3.4f, 0, kStageZ}, Demise::GoesLimp);
     AddEnemy(stage, {3.4f, 0, kStageZ}, Demise::Pops);
@@ -88,7 +86,7 @@ void AddCauldron(Block& block, float x) {
             .Cylinder(kGreen, 5.9f, 0.3f, {{0, 2.6f, 0}})
             .Rod(kGold, {-9.4f, 0, 0}, {9.4f, 0, 0}, 0.7f)
             .Build();
-    Object& stage = AddStage(block, x + kAhead, 24, 24).SetName("CauldronShow");
+    Object& stage = AddStage(block, x + kShowAhead, 24, 24).SetName("CauldronShow");
     AddProp(stage, "Stand", stand, {kPivot});
     Object& cauldron = AddProp(stage, "Cauldron", mesh, {kPivot});
     ParticleStyle flames = effects::Fizz(1);
@@ -132,7 +130,7 @@ void AddFireworks(Block& block, float x) {
                                                       fin.Extrude(kWhite, {{1, 6}, {2.7f, 3.4f}, {1, 4}}, 0.3f);
                                                   })
                                           .Build();
-    Object& stage = AddStage(block, x + kAhead, 22, 12).SetName("FireworksShow");
+    Object& stage = AddStage(block, x + kShowAhead, 22, 12).SetName("FireworksShow");
     Object& rack = AddProp(stage, "Crate", crate, {{0, 0, kStageZ}});
     auto& sounds = stage.Add<FireWorkSound>();
     Clip& show =
@@ -142,7 +140,7 @@ void AddFireworks(Block& block, float x) {
             .Call(0.3f, sounds, &FireWorkSound::PlayFireworksLaunch);
     float side = -1, launch = 0.3f;
     for (const Color color : {kPink, kTeal, kOrange}) {
-        const Vec3 foot(side * 5.5f, 1, 0), zenith(22 + side * 13, 30 - side * 3, -4);
+        const Vec3 foot(side * 5.5f, 1, 0), zenith(4 + side * 13, 30 - side * 3, -4);
         Object& rocket = AddProp(rack, "Rocket", rocketMesh, {foot, {0, 0, -10 - side * 10}});
         rocket.Get<MeshRenderer>()->tint = color;
         ParticleStyle stars = effects::Sparkles(color);
@@ -174,7 +172,7 @@ void AddGasBottle(Block& block, float x) {
             .Build();
     constexpr Vec3 kStart{-11, 5, kStageZ}, kTarget{8, 4, kStageZ};
     constexpr float kBang = 1.1f;
-    Object& stage = AddStage(block, x + kAhead + 4, 34, 14).SetName("GasBottleShow");
+    Object& stage = AddStage(block, x + kShowAhead, 34, 14).SetName("GasBottleShow");
     AddEnemy(stage, {4, 0, kStageZ + 1}, Demise::Pops);
     AddEnemy(stage, {12, 0, kStageZ}, Demise::GoesLimp);
     Object& bottle = AddProp(stage, "Bottle", mesh, {kStart});
@@ -217,7 +215,7 @@ void AddCannon(Block& block, float x) {
                                           .Build();
     constexpr Vec3 kMuzzle{-7, 7, kStageZ};
     constexpr float kShot = 0.5f;
-    Object& stage = AddStage(block, x + kAhead + 6, 46, 14).SetName("CannonShow");
+    Object& stage = AddStage(block, x + kShowAhead, 46, 14).SetName("CannonShow");
     for (const float along : {5.f, 12.f, 19.f})
         AddEnemy(stage, {along, 0, kStageZ + 1}, along == 12 ? Demise::Pops : Demise::GoesLimp);
     Object& cannon = AddProp(stage, "Cannon", carriage, {{-14, 0, kStageZ}});

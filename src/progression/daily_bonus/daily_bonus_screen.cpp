@@ -52,25 +52,23 @@ void DailyBonusScreen::Offer() {
         DailyBonusDataWrapper::ClearData();
     }
 
-    // The pop-up's label reads its day from the record, so it is shown before today is added.
     DailyBonusController& popUp = *Owner().Get<DailyBonusController>();
     backgroundPanel->SetActive(true);
     ChangeBackgroundRayCast(true);
     popUp.ShowDailyScreen(true);
-    DailyBonusDataWrapper::SaveData(today);
 
-    const int day = DailyBonusDataWrapper::LoadData().Count();
+    const int day = DailyBonusDataWrapper::LoadData().Count() + 1;
     Reporter().DailyBonusShown(day);
-    popUp.Present(day - 1);
+    popUp.Present(day - 1, today);
 }
 
 void DailyBonusScreen::ChangeBackgroundRayCast(bool state) {
     backgroundPanel->Get<Image>()->raycastTarget = state;
 }
 
-void DailyBonusController::Present(int numberCurrentDay) {
+void DailyBonusController::Present(int numberCurrentDay, std::string dayKey) {
     _numberCurrentDay = numberCurrentDay;
-    _waiting = true;
+    _uncollected = std::move(dayKey);
     for (int i = 0; i < numberCurrentDay; ++i) days->Day(i).EnableCompletedPanel();
     days->Day(numberCurrentDay).SetCurrentDaysBackground();
 
@@ -84,7 +82,9 @@ void DailyBonusController::Present(int numberCurrentDay) {
 }
 
 void DailyBonusController::GiveOutBonus() {
-    if (!std::exchange(_waiting, false)) return;
+    if (!_uncollected) return;
+    // Not sooner: a bonus that was shown but never collected is still due.
+    DailyBonusDataWrapper::SaveData(*std::exchange(_uncollected, std::nullopt));
     if (IsChestDay()) {
         GiveOutDailyChestBox();
     } else {

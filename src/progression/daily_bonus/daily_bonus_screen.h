@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "progression/daily_bonus/completed_days.h"
@@ -22,7 +23,7 @@ public:
     Ref<Object> backgroundPanel;
 
     bool GetDailyBonusStatus() const { return CheckContainsString() && CheckDaysExpectation(); }
-    /// Records today and shows the pop-up, if the bonus is due.
+    /// Shows the pop-up, if the bonus is due.
     void Offer();
     void ChangeBackgroundRayCast(bool state);
 
@@ -49,8 +50,8 @@ public:
     Ref<RewardTextMonoBehaviour> rewardText;
 
     /// Dresses the pop-up for that day of the cycle, from 0, and plays its entrance.
-    void Present(int numberCurrentDay);
-    /// Pays once, however often it is called.
+    void Present(int numberCurrentDay, std::string dayKey);
+    /// Records the day and pays; once, however often it is called.
     void GiveOutBonus();
 
     void ShowDailyScreen(bool state) { dailyScreen->SetActive(state); }
@@ -64,7 +65,7 @@ private:
     void RestartScene();
 
     int _numberCurrentDay = 0;
-    bool _waiting = false;  // to be collected
+    std::optional<std::string> _uncollected;  // the key of the day on offer
 };
 
 }  // namespace bv

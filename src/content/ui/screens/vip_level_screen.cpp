@@ -148,8 +148,10 @@ void AddVariant(Object& screen, const Variant& look) {
         .Scale(show, {{0, 0.3f}, {0.45f, 1, Ease::Overshoot}})
         .Scale(title, {{0.15f, 0}, {0.5f, 1, Ease::Overshoot}})
         .Alpha(buttons, {{0.2f, 0}, {0.5f, 1}});
-    animator.OnTrigger(UIBaseClass::HideAnimatorTrigger, VipScreenClaimButton::VipScreenClose)
-        .AddTriggeredState(VipScreenClaimButton::VipScreenClose)
+    animator.AddTriggeredState(UIBaseClass::HideAnimatorTrigger)
+        .Call(0, *buttons.GetInChildren<VipScreenClaimButton>(Among::All),
+              &VipScreenClaimButton::EnableScreenAnimation);
+    animator.AddTriggeredState(VipScreenClaimButton::VipScreenClose)
         .Alpha(variant, {{0, 1}, {UIBaseClass::kHideSeconds, 0}});
     variant.Add<UIBaseClass>();
 }
