@@ -8,6 +8,7 @@
 #include "content/ui/overlay.h"
 #include "engine/core/locator.h"
 #include "engine/render/camera.h"
+#include "platform/storage/preferences.h"
 #include "services/config/build_manifest.h"
 #include "services/devtools/dev_level_control.h"
 
@@ -19,6 +20,12 @@ void BuildBlackWhiteLevel(Scene& scene) {
     for (const Ref<Object>& root : scene.Roots()) {
         for (const Ref<Camera>& camera : root->GetAllInChildren<Camera>(Among::All)) camera->saturation = 0;
     }
+}
+
+/// A tester gets the other way to start by setting the preference "plain_start_up" to 1.
+LoadingOptions StartUpOptions() {
+    if (IsDistributionBuild() || Prefs().GetInt("plain_start_up") != 1) return {};
+    return {.loader = LoadingOptions::Loader::Plain, .unevenBar = true};
 }
 
 /// The two variants of the level scene, which only testers reach, carry the screens' alternatives between them.
@@ -41,7 +48,7 @@ void InstallContent() {
     overlay::ProvideSheetView();
     InstallBlocks();
     Scenes& scenes = Use<Scenes>();
-    scenes.Define("loading", [](Scene& scene) { BuildLoadingScene(scene); });
+    scenes.Define("loading", [](Scene& scene) { BuildLoadingScene(scene, StartUpOptions()); });
     scenes.Define(DevLevelControl::kSampleScene, BuildLevelScene);
     scenes.Define(DevLevelControl::kBlackWhiteScene, BuildBlackWhiteLevel);
     scenes.Define(DevLevelControl::kAdsScene, BuildLevelScene);

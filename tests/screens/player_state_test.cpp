@@ -60,5 +60,12 @@ TEST(PlayerState, TheSoundSwitchSetsTheVolumeAtTheStartAndAtOnce) {
     EXPECT_TRUE(game.State().GetSoundSettings());
 }
 
+TEST(PlayerState, ADamagedSoundSwitchGivesTheUsualVolume) {
+    for (const int stored : {-5, 1000}) {
+        const TestGame game({{"SettingsSound", stored}});
+        EXPECT_EQ(Use<Audio>().Volume(), 1) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace bv

@@ -116,7 +116,8 @@ void BaseGameWrapper::SetChestBoxProgress(int delta) {
 }
 
 void AudioListenerController::OnStart() {
-    Use<Audio>().SetVolume(static_cast<float>(Prefs().GetInt(kSound, 1)));
+    // A switch, not a gain: a damaged save must not make the game a thousand times louder.
+    Use<Audio>().SetVolume(Prefs().GetInt(kSound, 1) != 0 ? 1 : 0);
 }
 
 }  // namespace bv

@@ -4,14 +4,12 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/flow/game_manager.h"
 #include "platform/storage/preferences.h"
-#include "screens/state/base_game_wrapper.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bv {
 
 Routine DravoAdsManager::Wire() {
     co_await Seconds(0.5f);
-    _baseGameWrapper = Owner().GetOrAdd<BaseGameWrapper>();
     _adsManager = FindOn<AdsManager>("AdsManager");
     _adsBackground = FindByName("Canvas")->FindChild("AdsBackground");
     _morvenexConfig = MorvenexRemoteConfigFactory::Create();
@@ -33,12 +31,12 @@ bool DravoAdsManager::CanShowInterstitial() {
     const auto isShown = [](const Ref<Object>& object) { return object && object->ActiveInHierarchy(); };
     if (std::ranges::any_of(_checkObjects, isShown)) return false;
     if (!_adsManager->InterstitialIsLoaded() || _interstitialOptions->DisableInterstitial()) return false;
-    if (_baseGameWrapper->GetCurrentLevel() < _morvenexConfig->InterstitialAdStartingLevel()) return false;
+    if (_baseWrapper->GetCurrentLevel() < _morvenexConfig->InterstitialAdStartingLevel()) return false;
     return !_interstitialSkipConfiguration->Skip();
 }
 
 bool DravoAdsManager::ShouldShowBanner() const {
-    const int level = _baseGameWrapper->GetCurrentLevel();
+    const int level = _baseWrapper->GetCurrentLevel();
     return level >= _morvenexConfig->BannerAdStartingLevel();
 }
 

@@ -4,13 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "screens/framework/base_screen_controller.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/interstitial_skip.h"
 
 namespace bv {
-
-class IBaseGameWrapper;
 
 class InterstitialOptions final : public Component {
 public:
@@ -25,7 +23,7 @@ private:
 
 /// The ad gate of a level: the game's own rules for when an interstitial or the banner may show.
 /// It finds the services, and the strip "Canvas/AdsBackground", half a second after it starts; no call before that.
-class DravoAdsManager final : public Component {
+class DravoAdsManager final : public BaseScreenController {
 public:
     std::vector<Ref<Object>> _checkObjects;  // no interstitial shows while one of these is active
     Ref<InterstitialOptions> _interstitialOptions;
@@ -45,7 +43,6 @@ private:
     void OnStart() override { Run(Wire()); }
     Routine Wire();
 
-    Ref<IBaseGameWrapper> _baseGameWrapper;
     Ref<AdsManager> _adsManager;
     Ref<Object> _adsBackground;
     std::shared_ptr<MorvenexConfig> _morvenexConfig;
