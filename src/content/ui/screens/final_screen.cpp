@@ -175,9 +175,18 @@ void BuildStandardFinalScreen(Object& screen) {
     Object& restart = AddRestartButton(screen);
     AddChestBox(rules, hero, reward);
 
+    const Vec2 offstage{-200, 0};
     Object& offer = PresetPanel(screen, "OfferPreset", {.main = true, .adsDependent = true});
-    Preset(offer, true).Hide(next).Show(restart, kRestartDelay).Show(getX, kButtonsDelay).Show(noThanks, 0.95f);
-    Preset(offer, false).Hide(getX).Hide(noThanks).Show(restart, kRestartDelay).Show(next, kButtonsDelay);
+    Preset(offer, true)
+        .Hide(next)
+        .Slide(restart, offstage, kRestartDelay)
+        .Show(getX, kButtonsDelay)
+        .Show(noThanks, 0.95f);
+    Preset(offer, false)
+        .Hide(getX)
+        .Hide(noThanks)
+        .Slide(restart, offstage, kRestartDelay)
+        .Show(next, kButtonsDelay);
     rules._mainPreset = offer;
     rules._RewardedClickedPreset = PresetPanel(screen, "RewardedClickedPreset");
     Preset(*rules._RewardedClickedPreset).Hide(getX).Hide(noThanks).Show(next, 1.3f);
