@@ -7,6 +7,7 @@
 #include "gameplay/player/blade_builder.h"
 #include "gameplay/player/hero_parts.h"
 #include "playtest/situation.h"
+#include "progression/missions/missions_container.h"
 #include "support/test_level.h"
 
 namespace bv {
@@ -88,6 +89,19 @@ TEST(Blade, SomeSpinDrivesItsFootIntoTheGround) {
     ASSERT_EQ(level.Heard("DriveIn"), 1);
     EXPECT_TRUE(level.Blade().Body().Kinematic());
     EXPECT_EQ(Settle(level).kind, Kind::Landed);
+}
+
+TEST(Blade, AStabCountsForTheDaysMissionOnlyWithTheHeroLeftInTheAir) {
+    for (const auto& [length, stabs] : {std::pair{27, 0}, {51, 1}}) {
+        TestLevel level({Flat});
+        Mission& mission = MissionsContainerMono::MissionsForDayContainerInstance->Today().missionsList.at(0);
+        mission.currencyId = static_cast<int>(DailyMissionsEvent::StuckKnife);
+        level.Hold(length);
+        level.Tick(10);
+        level.Hold(2);
+        ASSERT_TRUE(level.WaitUntil([&] { return level.Heard("DriveIn") > 0; }, 5)) << length;
+        EXPECT_EQ(mission.currentValue, stabs) << length;
+    }
 }
 
 TEST(Blade, BreaksJustPastADangerAndLeavesASaneBlade) {

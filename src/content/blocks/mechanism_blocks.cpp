@@ -133,14 +133,14 @@ void Fireworks(Block& block) {
     block.KeyPoint({42, 16});
 }
 
-/// Medium: fireworks on a hilltop, between two gaps.
+/// Medium: fireworks on an island, before a hill.
 void FireworksHill(Block& block) {
-    block.Ground(18).Gap(14).Step(8).Ground(52).Gap(16).Step(-8).Ground(42);
+    block.Ground(18).Gap(14).Ground(52).Gap(16).Step(8).Ground(32).Step(-8).Ground(20);
     AddFireworks(block, 42);
-    block.Cubes(Lozenge(4), {.x = 24, .lift = 10});
-    block.Cubes(Tower(3, 11), {.x = 116});
+    block.Cubes(Lozenge(4), {.x = 24, .lift = 6});
+    block.Cubes(Tower(3, 9), {.x = 120});
     block.CrystalArc({.pivot = 70, .radius = 40, .count = 4, .from = 35});
-    block.KeyPoint({62, 22});
+    block.KeyPoint({62, 14});
 }
 
 /// Easy: a gas bottle flies off, and bursts among the imps.

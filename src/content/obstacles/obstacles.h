@@ -27,6 +27,7 @@ void AddDrawbridge(Block& block, float fromX, float toX);
 
 // Side shows. Each stands beside the road, 52 past a fuse of cubes at x, and goes off when that is cut.
 // Keep rams and presses away from there; cubes on the last 25 of the road before it would hide it.
+// The fuse must stand level with the ground before it, or a blade comes to rest above its lowest cubes.
 
 void AddAnvil(Block& block, float x);
 void AddCauldron(Block& block, float x);
