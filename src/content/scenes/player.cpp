@@ -161,8 +161,8 @@ void AddCamera(Scene& scene, Object& blade) {
     follow._lookTargetObject = head.AddChild("LookTarget");
     follow._finishCameraPoint =
         holder.AddChild("FinishCameraPoint", along * Euler(31, 48, -21) * Vec3(-3, 10, -92));
-    follow._abyssFinishPoint = holder.AddChild("AbyssFinishPoint", kBehind);
-    follow._abyssFinishPoint2 = holder.AddChild("AbyssFinishPoint2", kBehind);
+    follow._abyssFinishPoint = holder.AddChild("AbyssFinishPoint", {-62, 60, -68});
+    follow._abyssFinishPoint2 = holder.AddChild("AbyssFinishPoint2", {-52, 58, -48});
     follow._drumFinishPoint = holder.AddChild("DrumFinishPoint", {-74, 58, -92});
 }
 

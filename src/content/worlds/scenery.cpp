@@ -157,7 +157,7 @@ Prefab Backdrop(std::string name, std::function<const SceneryKit&()> kit, const 
             [kit = std::move(kit), air, cloudMaterial = std::move(cloudMaterial)](Object& backdrop) {
                 // Each level has a landscape of its own, and the same one at every try.
                 RandomSource random(Prefs().GetInt("Level", 1));
-                AddLand(backdrop, kit(), random);
+                AddLand(backdrop.AddChild("Land").SetTag("Background"), kit(), random);
                 AddSky(backdrop, air, cloudMaterial, random);
             }};
 }

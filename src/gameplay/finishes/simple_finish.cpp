@@ -6,9 +6,9 @@
 #include "engine/core/random.h"
 #include "engine/scene/find.h"
 #include "gameplay/cutting/collectibles.h"
+#include "gameplay/finishes/takeover.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/control.h"
-#include "gameplay/player/stick.h"
 #include "gameplay/sound/sound_controller.h"
 
 namespace bv {
@@ -52,9 +52,7 @@ void SimpleFinish::OnTriggerStay(Collider& other) {
 void SimpleFinish::FinishDetected(const Collider& other) {
     // A block of several triggers still hears from the others.
     if (_finished || !Enabled() || !IsPlayer(other) || Control::Instance->Failed()) return;
-    const RigidBody& blade = Stick::Instance->Body();
-    const bool still = std::abs(blade.AngularVelocity().z) < 0.5f && std::abs(blade.Velocity().x) < 0.5f;
-    if (!HeroOf(other) && !(still && _allowStickCollision)) return;
+    if (!HeroOf(other) && !(BladeIsStill() && _allowStickCollision)) return;
 
     _finished = true;
     Owner().Get<Collider>()->SetEnabled(false);

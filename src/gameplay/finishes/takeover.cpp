@@ -24,6 +24,19 @@ void EndFlight() {
     CamMove::Jolt();
 }
 
+bool BladeIsStill() {
+    const RigidBody& blade = Stick::Instance->Body();
+    return std::abs(blade.AngularVelocity().z) < 0.5f && std::abs(blade.Velocity().x) < 0.5f;
+}
+
+void HideSceneryNear(const Vec3& point) {
+    constexpr float kClearing = 150;
+    for (const Ref<Object>& piece : FindByTag("Background")->Children()) {
+        const Vec3 away = piece->Position() - point;
+        if (std::hypot(away.x, away.z) < kClearing && piece->Tag() != "Fail") piece->SetActive(false);
+    }
+}
+
 void FinishView::Take() {
     CamMove::Instance->_drumFinishPoint->SetLocalPosition(position);
     CamMove::Instance->SetDrumCameraPosition();

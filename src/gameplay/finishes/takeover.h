@@ -12,6 +12,11 @@ void SecureLevel();
 /// Ends a throw at the first touch, so that he does not tumble on to a block that has not paid.
 void EndFlight();
 
+/// Whether the blade has all but come to rest.
+bool BladeIsStill();
+/// Clears the landscape round a set piece.
+void HideSceneryNear(const Vec3& point);
+
 /// The pose of the camera's head from which a set piece is seen best.
 class FinishView final : public Component {
 public:
