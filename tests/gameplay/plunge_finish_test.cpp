@@ -16,7 +16,9 @@ namespace {
 /// The hero stands 6 before the finish line.
 class AtTheLine : public TestLevel {
 public:
-    explicit AtTheLine(void (*finish)(Block&)) : TestLevel({.block = [](Block&) {}, .finish = finish}) { Vault(28); }
+    explicit AtTheLine(void (*finish)(Block&)) : TestLevel({.block = [](Block&) {}, .finish = finish}) {
+        Vault(28);
+    }
 
     void Leap(int length, bool spins = false) {
         Hold(length);

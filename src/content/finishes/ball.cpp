@@ -81,15 +81,20 @@ private:
 BallRide& AddBall(Object& root, const Vec3& position) {
     static const MeshRef mesh = [] {
         std::vector<Vec2> profile;
-        for (float angle = -90; angle <= 90; angle += 18) profile.push_back(Vec2(Cos(angle), Sin(angle)) * kBallRadius);
+        for (float angle = -90; angle <= 90; angle += 18)
+            profile.push_back(Vec2(Cos(angle), Sin(angle)) * kBallRadius);
         MeshBuilder ball;
         float yaw = 0;
         for (const Color& color : {kRed, kWhite, kYellow, kWhite, kBlue, kWhite})
             ball.Sides(18).Lathe(color, profile, {.turn = {0, yaw += 60, 0}}, 60);
         return ball.Build();
     }();
-    static const MeshRef tee = MeshBuilder().Sides(16).Cone(kWhite, 1.5f, 4, {{0, -2.5f, 0}}, 5).Cylinder(kGold, 5.4f, 1, {{0, -0.5f, 0}})
-                                   .Rod(kWhite, {0, -4, 0}, {0, -9, -10}, 1.2f).Build();
+    static const MeshRef tee = MeshBuilder()
+                                   .Sides(16)
+                                   .Cone(kWhite, 1.5f, 4, {{0, -2.5f, 0}}, 5)
+                                   .Cylinder(kGold, 5.4f, 1, {{0, -0.5f, 0}})
+                                   .Rod(kWhite, {0, -4, 0}, {0, -9, -10}, 1.2f)
+                                   .Build();
     AddModel(root, "Tee", tee, {position});
     Object& ball = root.AddChild("Ball", position + kUp * kBallRadius).SetTag("GoverBall");
     ball.Add<RigidBody>().SetKinematic(true);
@@ -98,10 +103,13 @@ BallRide& AddBall(Object& root, const Vec3& position) {
     ball.AddChild("Trail").Add<Trail>().width = 6;
 
     Animator& animator = ball.Add<Animator>();
-    animator.AddState("Bounce").Position(look, {{0, {}}, {0.4f, {0, 6, 0}, Ease::Out}, {0.8f, {}, Ease::In}}).Loop();
+    animator.AddState("Bounce")
+        .Position(look, {{0, {}}, {0.4f, {0, 6, 0}, Ease::Out}, {0.8f, {}, Ease::In}})
+        .Loop();
     animator.AddTriggeredState("Fly")
         .Position(look, {{0, {}}})
-        .Rotation(look, {{0, {30, 0, 40}}, {(kHopSteps + kFlightSteps) * kTickSeconds, {30, 0, -1040}, Ease::Linear}})
+        .Rotation(look,
+                  {{0, {30, 0, 40}}, {(kHopSteps + kFlightSteps) * kTickSeconds, {30, 0, -1040}, Ease::Linear}})
         .Call(kHopSteps * kTickSeconds, aimed::Sounding(launch_sounds::Hurl()));
 
     BallRide& ride = ball.Add<BallRide>();
@@ -150,7 +158,8 @@ Event<>& AddPad(Block& block, const Pad& pad) {
     MeshBuilder mesh;
     mesh.Box(cup.color, {pad.length - 0.6f, 1.6f, kRoadWidth}, {{0, -0.8f, 0}}).Sides(8);
     for (float x = 6 - pad.length / 2; x < pad.length / 2 - 3; x += 12) {
-        for (int coil = 0; coil < 3; ++coil) mesh.Torus(kSteel, 2.4f, 0.55f, {{x, -2.6f - coil * 1.7f, -5}, {0, 0, 8}});
+        for (int coil = 0; coil < 3; ++coil)
+            mesh.Torus(kSteel, 2.4f, 0.55f, {{x, -2.6f - coil * 1.7f, -5}, {0, 0, 8}});
     }
     Object& base = block.Root().AddChild("Pad", block.End() + kRight * (pad.length / 2)).SetTag("FinishGround");
     base.Add<BoxCollider>(Vec3(pad.length, 20, kRoadWidth)).SetCentre({0, -10, 0});
@@ -161,9 +170,11 @@ Event<>& AddPad(Block& block, const Pad& pad) {
         .SetLocalScale({1, 1.4f, 1});
     Animator& spring = base.Add<Animator>();
     spring.AddState("Rest");
-    spring.AddTriggeredState("Spring").Offset(top, {{0, {}}, {0.1f, {0, 2.5f, 0}, Ease::Out}, {0.6f, {}, Ease::Bounce}});
+    spring.AddTriggeredState("Spring").Offset(top,
+                                              {{0, {}}, {0.1f, {0, 2.5f, 0}, Ease::Out}, {0.6f, {}, Ease::Bounce}});
 
-    auto& landing = AddTrigger(base, "Landing", "Finish", {}, {pad.length - 2, 0.6f, kRoadWidth}).Add<SimpleFinish>();
+    auto& landing =
+        AddTrigger(base, "Landing", "Finish", {}, {pad.length - 2, 0.6f, kRoadWidth}).Add<SimpleFinish>();
     landing._sendingAward = landing._flicker = false;
     landing._finishEventTimer = 0;
     landing._finishEvent.Add(spring, &Animator::SetTrigger, "Spring");
@@ -189,7 +200,8 @@ void BallFinish(Block& block) {
     for (const Pad& pad : kPads) AddPad(block, pad).Add(ride, &BallRide::Begin, cups[pad.cup]);
 
     const float length = block.End().x - line.x;
-    AddModel(root, "Deck", Meshes::SharpCube(), {line + Vec3(length / 2, -7.4f, 0), {}, {length, 1.6f, kRoadWidth}});
+    AddModel(root, "Deck", Meshes::SharpCube(),
+             {line + Vec3(length / 2, -7.4f, 0), {}, {length, 1.6f, kRoadWidth}});
     plunge::AddArches(root, line - kUp * 7.f, length);
 }
 

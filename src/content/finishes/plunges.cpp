@@ -18,7 +18,8 @@ void plunge::AddArches(Object& parent, const Vec3& start, float length) {
 }
 
 TextMesh& plunge::AddNumber(Object& parent, std::string text, const Vec3& position, float size, Color color) {
-    auto& number = parent.AddChild("Number", position).SetLocalRotation(Euler(28, kTowardCamera, 0)).Add<TextMesh>();
+    auto& number =
+        parent.AddChild("Number", position).SetLocalRotation(Euler(28, kTowardCamera, 0)).Add<TextMesh>();
     number.text = std::move(text);
     number.style = {.size = size, .outline = size / 11, .outlineColor = color.Darker(0.5f)};
     return number;
@@ -45,11 +46,17 @@ AudioClip plunge::Boing() {
 }
 
 AudioClip plunge::Fall() {
-    static const AudioClip clip = MakeClip(
-        {"Fall",
-         {{.length = 2.4f, .pitch = 1300, .endPitch = 380, .volume = 0.14f, .attack = 0.3f, .decay = 1},
-          {.wave = Wave::Noise, .length = 2.8f, .pitch = 500, .endPitch = 1200, .volume = 0.25f, .attack = 1, .decay = 1}},
-         0.4f});
+    static const AudioClip clip =
+        MakeClip({"Fall",
+                  {{.length = 2.4f, .pitch = 1300, .endPitch = 380, .volume = 0.14f, .attack = 0.3f, .decay = 1},
+                   {.wave = Wave::Noise,
+                    .length = 2.8f,
+                    .pitch = 500,
+                    .endPitch = 1200,
+                    .volume = 0.25f,
+                    .attack = 1,
+                    .decay = 1}},
+                  0.4f});
     return clip;
 }
 

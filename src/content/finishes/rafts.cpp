@@ -62,7 +62,8 @@ const MeshRef& PoolMesh() {
         }
         RandomSource random(3);
         for (int i = 0; i < 70; ++i) {
-            const Vec3 at(random.Range(5.f, kPoolLength - 5), kWaterLevel + 0.08f, kMiddle + random.Range(-26.f, 26.f));
+            const Vec3 at(random.Range(5.f, kPoolLength - 5), kWaterLevel + 0.08f,
+                          kMiddle + random.Range(-26.f, 26.f));
             pool.Quad(kWater.Lighter(0.45f), {0.7f, random.Range(3.f, 7.f)}, {at, {90, 35, 0}});
         }
         return pool.Build();
@@ -104,10 +105,11 @@ void AddChestBoat(Object& pool, MovingPlatform& goal) {
     static const MeshRef ring = MeshBuilder()
                                     .Sides(16)
                                     .Cylinder(kWhite, 6.5f, 1.6f, {{0, 0.6f, 0}})
-                                    .Around(4, [](MeshBuilder& quarter) {
-                                        quarter.Torus(kOrange, 7, 1.6f, {{0, 0.6f, 0}}, 45)
-                                            .Torus(kWhite, 7, 1.6f, {{0, 0.6f, 0}, {0, 45, 0}}, 45);
-                                    })
+                                    .Around(4,
+                                            [](MeshBuilder& quarter) {
+                                                quarter.Torus(kOrange, 7, 1.6f, {{0, 0.6f, 0}}, 45)
+                                                    .Torus(kWhite, 7, 1.6f, {{0, 0.6f, 0}, {0, 45, 0}}, 45);
+                                            })
                                     .Build();
     Object& boat = AddModel(pool, "ChestBoat", ring, {{20, kWaterLevel, kChestLane}});
     const ChestModel chest = AddChest(boat, "Chest", ChestLook::Royal, {{0, 1.4f, 0}, {0, 25, 0}, Vec3(4.4f)});
@@ -124,7 +126,8 @@ void AddChestBoat(Object& pool, MovingPlatform& goal) {
 
     FinishDiamonds& fountain = boat.AddChild("Fountain").Add<FinishDiamonds>();
     fountain._diamondObjectCount = 30;
-    fountain._diamondPref = {"Crystal", [](Object& gem) { gem.Add<MeshRenderer>(CrystalMesh(), LevelLook().crystal); }};
+    fountain._diamondPref = {"Crystal",
+                             [](Object& gem) { gem.Add<MeshRenderer>(CrystalMesh(), LevelLook().crystal); }};
     fountain._initPoint = boat.AddChild("Spout", {0, 9, 0});
     fountain._openParticle = AddParticles(boat, "Confetti", effects::Confetti(), {0, 6, 0});
     goal._diamonds = fountain;
@@ -157,8 +160,11 @@ Animator& AddRaft(Object& pool, const Raft& raft, MovingPlatform& goal) {
     sinking.AddState("Afloat");
     sinking.AddTriggeredState("Sink")
         .Offset(lane, {{kAfloat, {}}, {kAfloat + 0.9f, {0, -5, 0}, Ease::In}})
-        .Tint(deck, {{kAfloat - 1.2f, kWhite}, {kAfloat - 0.9f, kSteel}, {kAfloat - 0.6f, kWhite},
-                     {kAfloat - 0.3f, kSteel}, {kAfloat, kWhite}});
+        .Tint(deck, {{kAfloat - 1.2f, kWhite},
+                     {kAfloat - 0.9f, kSteel},
+                     {kAfloat - 0.6f, kWhite},
+                     {kAfloat - 0.3f, kSteel},
+                     {kAfloat, kWhite}});
     part.landedOn.Add(sinking, &Animator::SetTrigger, "Sink");
 
     const Vec3 side(kSwing, -kRaftHeight, 0), otherSide(-kSwing, -kRaftHeight, 0);
@@ -173,10 +179,13 @@ void RaftFinish(Block& block) {
     AddFinishLine(block.Ground(34));
     Object& pool = AddModel(block.Root(), "Pool", PoolMesh(), {block.End()},
                             MakeMaterial({.rim = kBlack, .receivesShadows = true}));
-    for (const float z : {kNearSide + 7, kFarSide - 7}) plunge::AddArches(pool, {0, kWaterLevel - 3, z}, kPoolLength);
+    for (const float z : {kNearSide + 7, kFarSide - 7})
+        plunge::AddArches(pool, {0, kWaterLevel - 3, z}, kPoolLength);
     const Vec3 floorSize(kPoolLength + 100, 20, kRoadWidth);
     pool.SetTag("FinishGround").Add<BoxCollider>(floorSize).SetCentre({floorSize.x / 2, kPoolFloor - 10, 0});
-    AddTrigger(pool, "CameraGate", "Finish", {20, 50, 4}, {100, 120, 7.9f}).Add<MovingPlatformsFinishTrigger>()._view = aimed::AddView(pool, {-56, 52, -70}, {25, 46, 0});
+    AddTrigger(pool, "CameraGate", "Finish", {20, 50, 4}, {100, 120, 7.9f})
+        .Add<MovingPlatformsFinishTrigger>()
+        ._view = aimed::AddView(pool, {-56, 52, -70}, {25, 46, 0});
 
     const Vec3 underwater(floorSize.x / 2, kWaterLevel - 10, 0);
     auto& goal = plunge::AddHeroTrigger(pool, "Water", underwater, floorSize).SetTag("Water").Add<MovingPlatform>();
@@ -186,7 +195,8 @@ void RaftFinish(Block& block) {
     goal.reached.Add([showPrize = AddPrizeBanner(), goal = Ref(goal)] { showPrize(goal->_currentReward); });
     AddChestBoat(pool, goal);
 
-    auto& deadZone = AddTrigger(pool, "Drop", "Water", underwater + kUp * 0.3f, floorSize).Add<MovingPlatformDeadZone>();
+    auto& deadZone =
+        AddTrigger(pool, "Drop", "Water", underwater + kUp * 0.3f, floorSize).Add<MovingPlatformDeadZone>();
     for (const Raft& raft : kRafts) deadZone._partsAnimators.emplace_back(AddRaft(pool, raft, goal));
     block.Gap(kRafts.back().x).Bottomless();
 }

@@ -28,7 +28,7 @@ struct Ring {
     Color color;
 };
 
-constexpr std::array kRings{Ring{24, 50, kBlue},     Ring{17, 15, kTeal},  Ring{13, 15, kGreen},
+constexpr std::array kRings{Ring{24, 50, kBlue},   Ring{17, 15, kTeal},     Ring{13, 15, kGreen},
                             Ring{10, 20, kYellow}, Ring{7.5f, 25, kOrange}, Ring{5.5f, 35, kPink}};
 
 /// The air of the well: it slows the fall enough to be watched, and draws the hero clear of the wall.
@@ -87,7 +87,8 @@ void AddRing(Object& well, const Ring& ring, float height, AbyssFinish& abyss) {
     Object& trigger = plunge::AddHeroTrigger(well, "Ring", kUp * height, {2 * (ring.radius - kHeroReach), 1, 4});
     const MeshRef mesh = MeshBuilder().Sides(24).Torus(ring.color, ring.radius, 0.9f).Build();
     Object& look = AddModel(trigger, "Circle", mesh, {}, MakeMaterial({.emission = ring.color * 0.25f}));
-    plunge::AddNumber(look, "+" + std::to_string(ring.award), Vec3(0.75f, 0, 0.66f) * ring.radius + kUp * 4.f, 6.5f, ring.color);
+    plunge::AddNumber(look, "+" + std::to_string(ring.award), Vec3(0.75f, 0, 0.66f) * ring.radius + kUp * 4.f, 6.5f,
+                      ring.color);
 
     ParticleStyle burst = effects::Sparkles(ring.color);
     burst.burst = 40;
@@ -128,7 +129,8 @@ void AddTreasury(Object& well, AbyssFinish& abyss) {
     bottom._finishEvent.Add(CamMove::Jolt);
     bottom._finishEvent.Add(lid, &Animator::SetTrigger, "Open");
     bottom._finishEvent.Add(aimed::Sounding(chest_clips::Open()));
-    bottom._finishEvent.Add(AddParticles(floor, "Confetti", effects::Confetti(), {10, 6, 13}), &ParticleSystem::Play);
+    bottom._finishEvent.Add(AddParticles(floor, "Confetti", effects::Confetti(), {10, 6, 13}),
+                            &ParticleSystem::Play);
     bottom._finishEvent.Add(abyss, &AbyssFinish::Finished);
 }
 
