@@ -125,6 +125,12 @@ TEST(MissionsScreen, ReplacesAnOwnedPrizeFromItsGroupOrElseWithCrystals) {
     }
 }
 
+TEST(DailyBonus, OneThatWasShownButNotCollectedIsStillDueAtTheNextLaunch) {
+    const TempDirectory data;
+    Game(data, {{"DaysForWaiting", 1}}).Play("until DailyScreen\nwait 2");
+    Game(data, {}).Play("until DailyScreen\nwait 0.6\ntap Button_Claim\nexpect Currency == 100");
+}
+
 TEST(DailyBonus, TheChestPaysOnceHoweverItIsOpenedOrLeft) {
     for (const char* ending : {"", "wait 3", "wait 1\ntap Button_OpenForFree\nwait 3"}) {
         const TempDirectory data;

@@ -39,17 +39,16 @@ Routine GameManager::StartState() {
     dravoAdsManager->ShowBanner();
     // A pop-up would take the game screen from a player who has begun already; it is still due at the next level.
     if (_playing) co_return;
+    if (bonusDue) {
+        dailyBonus->Offer();
+    } else if (missionsDue) {
+        _screensManager->ShowDailyMissionsScreen();
+    }
 
-    // The other two wait for the next level. Under the offer the day's bonus would be spent unseen, and then lost
-    // with the scene if the player declined.
     const int offer = _morvenexConfig->VipScreenOptionIndex();
     if (offer != 0 && _mapBuilder->isCrystalLevel() &&
         _baseWrapper->GetCurrentLevel() >= _morvenexConfig->VipScreenLevelStart()) {
         _screensManager->ShowVipLevelScreen(offer);
-    } else if (bonusDue) {
-        dailyBonus->Offer();
-    } else if (missionsDue) {
-        _screensManager->ShowDailyMissionsScreen();
     }
 }
 
