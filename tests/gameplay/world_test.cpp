@@ -16,7 +16,7 @@ namespace bv {
 namespace {
 
 Object& Backdrop() {
-    return *FindByName("Scenery")->Parent();
+    return *FindByTag("Background")->Parent();
 }
 
 TEST(Worlds, ALevelGetsItsWorldItsMusicAndItsRoadWithinTheBudget) {
