@@ -20,7 +20,7 @@ constexpr std::array kRewards{70, 110, 160, 50};
 constexpr float kLane = 14, kRingLength = kLane * kRewards.size();
 constexpr float kGloveHeight = 5, kRest = 14, kWall = 23;  // the last two are behind the middle of the road
 constexpr Vec3 kHoard{0, -5, -18};                         // where a punch sends the hero
-constexpr float kUppercut = 30;
+constexpr float kUppercut = 34;
 constexpr float kViewYaw = 36;
 constexpr Vec3 kFacing{90, 0, 0};
 
@@ -81,11 +81,12 @@ Color LaneColor(int reward) {
 void AddBooth(MeshBuilder& mesh, float x, Color color) {
     mesh.Box(color, {kLane - 0.6f, 0.2f, kRoadWidth - 1}, {{x, 0, 0}}, 0);
     mesh.Sides(20).Torus(kWhite, 3.6f, 0.4f, {{x, 0.1f, 0}, {}, {1, 0.3f, 1}});
-    mesh.Box(kPlum, {kLane - 0.4f, 22, 5}, {{x, 11, kWall + 2.5f}}, 0.6f);
+    mesh.Box(kPlum, {kLane - 0.4f, 27, 5}, {{x, 13.5f, kWall + 2.5f}}, 0.6f);
     mesh.Sides(14).Torus(kGold, 3.6f, 0.7f, {{x, kGloveHeight, kWall}, kFacing});
-    mesh.Box(color, {kLane - 1.6f, 8.4f, 1.4f}, {{x, 16, kWall}}, 0.5f);
+    mesh.Extrude(kGold, StarOutline(5, 2.6f, 1.2f), 1, {{x, 13, kWall}}, 0.3f);
+    mesh.Box(color, {kLane - 1.6f, 8.4f, 1.4f}, {{x, 21, kWall}}, 0.5f);
     for (int i = 0; i < 4; ++i) {
-        const Vec3 at(x + (i - 1.5f) * kLane / 4, 23, kWall + 1.5f);
+        const Vec3 at(x + (i - 1.5f) * kLane / 4, 29, kWall + 1.5f);
         mesh.Box(i % 2 ? kWhite : color, {kLane / 4, 1.2f, 9}, {at, {-22, 0, 0}}, 0.3f);
     }
     mesh.Add(*CrystalHeapMesh(), {kHoard + kRight * x, {}, {7.5f, 4, 11}});
@@ -134,7 +135,7 @@ void Celebrate(Object& lane, BoxingGlove& glove) {
     Animator& animator = hoard.Add<Animator>();
     Clip& won = animator.AddTriggeredState("Won")
                     .Call(0, stars, &ParticleSystem::Play)
-                    .Active(AddPrizeSign(lane, {0, 27, 2}, kViewYaw, glove._reward), 0.1f, true)
+                    .Active(AddPrizeSign(lane, {0, 42, 2}, kViewYaw, glove._reward), 0.1f, true)
                     .Call(0.1f, AddParticles(lane, "Confetti", effects::Confetti(), {0, 0, 6}), &ParticleSystem::Play)
                     .Call(0.8f, AddParticles(hoard, "Crystals", CrystalFountain()), &ParticleSystem::Play);
     Cue(won, 0, hoard, KnockOut());
@@ -144,7 +145,7 @@ void Celebrate(Object& lane, BoxingGlove& glove) {
 
 BoxingGlove& AddGlove(Object& lane, int reward) {
     const Color color = LaneColor(reward);
-    AddNumber(lane, {{0, 16, kWall - 1}}, 7, color, kLane - 2).text = std::to_string(reward);
+    AddNumber(lane, {{0, 21, kWall - 1}}, 7, color, kLane - 2).text = std::to_string(reward);
     Object& fist = AddModel(lane, "Glove", GloveMesh(), {}, MakeMaterial({.color = color, .gloss = 0.7f})).SetTag("Glove");
     AddModel(fist, "Cuff", CuffMesh());
     // Too small to reach a hero who stands in the next lane.
@@ -162,7 +163,7 @@ void BoxingFinish(Block& block) {
     Object& line = AddRunUp(block);
     SetPieceView& view = AddView(block, -10, kRingLength, 5, {24, kViewYaw, 0});
     Object& booths = AddModel(line, "Ring", RingMesh(), {}, MakeMaterial({.receivesShadows = true})).SetTag("FinishGround");
-    booths.Add<BoxCollider>(Vec3(kRingLength, 6, 19)).SetCentre(kHoard + Vec3(kRingLength / 2, -1.5f, 0));
+    booths.Add<BoxCollider>(Vec3(kRingLength, 6, 19)).SetCentre(kHoard + Vec3(kRingLength / 2, -0.4f, 0));
 
     auto& ring = booths.Add<BoxingRing>();
     for (std::size_t i = 0; i < kRewards.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "gameplay/cutting/collectibles.h"
 #include "gameplay/finishes/set_piece.h"
+#include "gameplay/finishes/takeover.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/cam_move.h"
 #include "gameplay/player/control.h"
@@ -39,7 +40,7 @@ Routine BoxingGlove::Punch() {
 }
 
 void BoxingGlove::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other) || !HeroOf(other) || Control::Instance->Failed()) return;
+    if (!IsPlayer(other) || !HeroArrives(other)) return;
     if (!std::exchange(_finished, true)) Run(KnockOut());
 }
 

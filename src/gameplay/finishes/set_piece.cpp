@@ -1,9 +1,8 @@
 #include "gameplay/finishes/set_piece.h"
 
 #include "engine/core/curve.h"
-#include "engine/scene/find.h"
 #include "gameplay/finishes/simple_finish.h"
-#include "gameplay/flow/game_manager.h"
+#include "gameplay/finishes/takeover.h"
 #include "gameplay/player/cam_move.h"
 #include "gameplay/player/control.h"
 
@@ -17,11 +16,8 @@ constexpr float kViewWidth = 0.54f;  // at a distance of 1, in the narrowest win
 
 void DismountHero() {
     Control& hero = *Control::Instance;
-    FindOn<GameManager>("GameManager")->SecureLevel();
-    // The move under way would set him free again when it ends. Old blades must still go on shrinking.
-    hero.StopRoutines();
-    for (const Ref<Object>& piece : FindAllByTag("GarbageBlade")) hero.DestroyStickBlade(*piece);
-    if (hero.Owner().IsWithin(*hero.StickParent)) hero.FreeIt();
+    SecureLevel();
+    if (hero.Owner().IsWithin(*hero.StickParent)) hero.HandOver();
     hero.ParticleCube2->SetActive(false);
     StopHero();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "gameplay/cutting/collectibles.h"
 #include "gameplay/finishes/set_piece.h"
+#include "gameplay/finishes/takeover.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/control.h"
 #include "gameplay/player/stick.h"
@@ -29,6 +30,8 @@ public:
         DismountHero();
         Stick::Instance->DisactiveAnchor();
         Stick::Instance->Owner().SetActive(false);
+        // Loose blades are shrunk away by the blade, which cannot do so any more.
+        for (const Ref<Object>& piece : FindAllByTag("GarbageBlade")) Destroy(piece);
         _view.PlayCoroutine(Attach(collider.Owner()));
     }
 
@@ -127,7 +130,7 @@ void WheelFinishPlatform::Land(Collider& hero) {
 }
 
 void FinishTrigger::OnTriggerEnter(Collider& other) {
-    if (HeroOf(other) && !Control::Instance->Failed()) Owner().GetInParent<WheelFinishPlatform>()->Land(other);
+    if (HeroArrives(other)) Owner().GetInParent<WheelFinishPlatform>()->Land(other);
 }
 
 }  // namespace bv
