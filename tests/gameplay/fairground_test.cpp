@@ -78,7 +78,9 @@ TEST(WheelFinish, PaysForThePlatformThatTheHeroEndsOn) {
     for (const auto& [from, length] : {std::pair{0, 38}, {0, 52}, {0, 69}, {31, 8}, {31, 40}, {31, 69}}) {
         TestLevel level(Only(WheelOfRewardsFinish));
         const int reward = Play(level, from, length);
-        const auto away = [&](const auto& platform) { return Distance(platform->Owner().Position(), level.HeroPosition()); };
+        const auto away = [&](const auto& platform) {
+            return Distance(platform->Owner().Position(), level.HeroPosition());
+        };
         const auto platform = std::ranges::min(FindAllByType<WheelFinishPlatform>(), {}, away);
         EXPECT_EQ(reward, platform->reward) << from << " + " << length;
         EXPECT_LT(away(platform), 13) << from << " + " << length;
@@ -88,7 +90,8 @@ TEST(WheelFinish, PaysForThePlatformThatTheHeroEndsOn) {
 }
 
 TEST(SledgehammerFinish, PaysMoreTheNearerTheBullseye) {
-    ExpectRewards(StrengthTesterFinish, {{0, 36, 50}, {0, 40, 70}, {0, 46, 90}, {0, 52, 120}, {0, 58, 160}, {20, 50, 90}, {31, 69, 50}});
+    ExpectRewards(StrengthTesterFinish,
+                  {{0, 36, 50}, {0, 40, 70}, {0, 46, 90}, {0, 52, 120}, {0, 58, 160}, {20, 50, 90}, {31, 69, 50}});
 }
 
 TEST(BoxingFinish, TheGloveNearestTheLandingPays) {
@@ -150,7 +153,8 @@ std::string NameOf(const testing::TestParamInfo<Finish>& info) {
     return std::array{"Wheel", "Sledgehammer", "Boxing"}.at(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Finishes, Fairground, testing::Values(WheelOfRewardsFinish, StrengthTesterFinish, BoxingFinish), NameOf);
+INSTANTIATE_TEST_SUITE_P(Finishes, Fairground,
+                         testing::Values(WheelOfRewardsFinish, StrengthTesterFinish, BoxingFinish), NameOf);
 
 }  // namespace
 }  // namespace bv

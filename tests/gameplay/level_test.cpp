@@ -104,7 +104,7 @@ TEST(LevelChoice, EveryFinishComesUpAndNoneTwiceInARow) {
         if (map.CheckShopFinishLevelIndex(number - 1)) continue;
         EXPECT_NE(name, map.FinishBlockFor(number - 1).name) << number;
     }
-    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_EQ(seen.size(), 15u);
 }
 
 TEST(LevelChoice, AnyStoredLevelCanBePlayed) {

@@ -28,16 +28,26 @@ const AudioClip& Jab() {
     static const AudioClip clip = MakeClip(
         {"GloveJab",
          {{.wave = Wave::Noise, .length = 0.14f, .pitch = 500, .endPitch = 1700, .volume = 0.2f, .attack = 0.06f},
-          {.wave = Wave::Triangle, .at = 0.06f, .length = 0.25f, .pitch = 170, .endPitch = 260, .volume = 0.14f, .vibrato = 0.12f}}});
+          {.wave = Wave::Triangle,
+           .at = 0.06f,
+           .length = 0.25f,
+           .pitch = 170,
+           .endPitch = 260,
+           .volume = 0.14f,
+           .vibrato = 0.12f}}});
     return clip;
 }
 
 const AudioClip& KnockOut() {
-    const auto bell = [](float at) { return Voice{.wave = Wave::Bell, .at = at, .length = 0.7f, .pitch = Note(88), .volume = 0.3f}; };
+    const auto bell = [](float at) {
+        return Voice{.wave = Wave::Bell, .at = at, .length = 0.7f, .pitch = Note(88), .volume = 0.3f};
+    };
     static const AudioClip clip = MakeClip({"KnockOut",
                                             {{.length = 0.25f, .pitch = 190, .endPitch = 50, .volume = 0.9f},
                                              {.wave = Wave::Noise, .length = 0.09f, .pitch = 1300, .volume = 0.6f},
-                                             bell(0.25f), bell(0.42f), bell(0.59f)},
+                                             bell(0.25f),
+                                             bell(0.42f),
+                                             bell(0.59f)},
                                             0.25f});
     return clip;
 }
@@ -97,12 +107,14 @@ const MeshRef& RingMesh() {
         MeshBuilder ring;
         AddStage(ring, {kRingLength / 2, 0, 19}, {kRingLength, 21});
         AddStage(ring, kHoard + kRight * (kRingLength / 2), {kRingLength, 19});
-        for (std::size_t i = 0; i < kRewards.size(); ++i) AddBooth(ring, kLane * (i + 0.5f), LaneColor(kRewards[i]));
+        for (std::size_t i = 0; i < kRewards.size(); ++i)
+            AddBooth(ring, kLane * (i + 0.5f), LaneColor(kRewards[i]));
         const Vec3 corner = kHoard + Vec3(0.8f, 0, -8.6f), along = kRight * (kRingLength - 1.6f);
         for (const Vec3& foot : {corner, corner + along}) {
             ring.Sides(8).Rod(kPlum, foot, foot + kUp * 5.f, 0.8f).Sphere(kGold, 1.1f, {foot + kUp * 5.4f});
         }
-        for (const float y : {1.8f, 3.8f}) ring.Rod(y > 2 ? kPink : kWhite, corner + kUp * y, corner + along + kUp * y, 0.3f);
+        for (const float y : {1.8f, 3.8f})
+            ring.Rod(y > 2 ? kPink : kWhite, corner + kUp * y, corner + along + kUp * y, 0.3f);
         return ring.Build();
     }();
     return mesh;
@@ -116,7 +128,8 @@ Animator& AddPunches(Object& lane, Object& glove) {
     };
     Animator& animator = lane.Add<Animator>();
     animator.AddState("Guard").Drive({{0, kRest}}, reach);
-    animator.AddTriggeredState("FakeHit").Drive({{0, kRest}, {0.1f, kRest + 2}, {0.2f, kRest - 4, Ease::Out}, {0.45f, kRest}}, reach);
+    animator.AddTriggeredState("FakeHit").Drive(
+        {{0, kRest}, {0.1f, kRest + 2}, {0.2f, kRest - 4, Ease::Out}, {0.45f, kRest}}, reach);
     Clip& hit = animator.AddTriggeredState("Hit").Drive(
         {{0, kRest}, {0.18f, kRest + 2.5f}, {0.3f, 2, Ease::In}, {0.42f, 1, Ease::Out}, {0.85f, kRest}}, reach);
     Cue(hit, 0.18f, lane, Jab());
@@ -133,11 +146,12 @@ void Celebrate(Object& lane, BoxingGlove& glove) {
     AddParticles(stars.Owner().SetLocalScale(1.8f), "Dust", effects::Dust());
     Object& hoard = lane.AddChild("Hoard", kHoard);
     Animator& animator = hoard.Add<Animator>();
-    Clip& won = animator.AddTriggeredState("Won")
-                    .Call(0, stars, &ParticleSystem::Play)
-                    .Active(AddPrizeSign(lane, {0, 42, 2}, kViewYaw, glove._reward), 0.1f, true)
-                    .Call(0.1f, AddParticles(lane, "Confetti", effects::Confetti(), {0, 0, 6}), &ParticleSystem::Play)
-                    .Call(0.8f, AddParticles(hoard, "Crystals", CrystalFountain()), &ParticleSystem::Play);
+    Clip& won =
+        animator.AddTriggeredState("Won")
+            .Call(0, stars, &ParticleSystem::Play)
+            .Active(AddPrizeSign(lane, {0, 42, 2}, kViewYaw, glove._reward), 0.1f, true)
+            .Call(0.1f, AddParticles(lane, "Confetti", effects::Confetti(), {0, 0, 6}), &ParticleSystem::Play)
+            .Call(0.8f, AddParticles(hoard, "Crystals", CrystalFountain()), &ParticleSystem::Play);
     Cue(won, 0, hoard, KnockOut());
     glove.knockedOut.Add(animator, &Animator::SetTrigger, "Won");
     glove.knockedOut.Add(Uppercut);
@@ -146,7 +160,8 @@ void Celebrate(Object& lane, BoxingGlove& glove) {
 BoxingGlove& AddGlove(Object& lane, int reward) {
     const Color color = LaneColor(reward);
     AddNumber(lane, {{0, 21, kWall - 1}}, 7, color, kLane - 2).text = std::to_string(reward);
-    Object& fist = AddModel(lane, "Glove", GloveMesh(), {}, MakeMaterial({.color = color, .gloss = 0.7f})).SetTag("Glove");
+    Object& fist =
+        AddModel(lane, "Glove", GloveMesh(), {}, MakeMaterial({.color = color, .gloss = 0.7f})).SetTag("Glove");
     AddModel(fist, "Cuff", CuffMesh());
     // Too small to reach a hero who stands in the next lane.
     fist.Add<SphereCollider>(4).SetCentre({0, -1.5f, -1}).SetTrigger();
@@ -162,7 +177,8 @@ BoxingGlove& AddGlove(Object& lane, int reward) {
 void BoxingFinish(Block& block) {
     Object& line = AddRunUp(block);
     SetPieceView& view = AddView(block, -10, kRingLength, 5, {24, kViewYaw, 0});
-    Object& booths = AddModel(line, "Ring", RingMesh(), {}, MakeMaterial({.receivesShadows = true})).SetTag("FinishGround");
+    Object& booths =
+        AddModel(line, "Ring", RingMesh(), {}, MakeMaterial({.receivesShadows = true})).SetTag("FinishGround");
     booths.Add<BoxCollider>(Vec3(kRingLength, 6, 19)).SetCentre(kHoard + Vec3(kRingLength / 2, -0.4f, 0));
 
     auto& ring = booths.Add<BoxingRing>();

@@ -42,9 +42,12 @@ SetPieceView& AddView(Block& block, float from, float to, float lift, const Vec3
 HeroCatcher& AddLandingDeck(Block& block, Object& line) {
     block.Gap(kDeckLength);
     Object& deck = AddModel(line, "Deck", DeckMesh(), {}, MakeMaterial({.receivesShadows = true}));
-    deck.SetTag("FinishGround").Add<BoxCollider>(Vec3(kDeckLength, 20, kRoadWidth)).SetCentre({kDeckLength / 2, -10, 0});
+    deck.SetTag("FinishGround")
+        .Add<BoxCollider>(Vec3(kDeckLength, 20, kRoadWidth))
+        .SetCentre({kDeckLength / 2, -10, 0});
     // It begins where the hero can no longer start a blade from the road, and goes on past the deck's end.
-    auto& landing = AddTrigger(line, "Landing", "Finish", {201.5f, -4.7f, 0}, {400, 10, kRoadWidth}).Add<HeroCatcher>();
+    auto& landing =
+        AddTrigger(line, "Landing", "Finish", {201.5f, -4.7f, 0}, {400, 10, kRoadWidth}).Add<HeroCatcher>();
     landing._caught.Add([] { SoundController::Instance->PlayLandingFinishSound(); });
     return landing;
 }
@@ -55,8 +58,10 @@ void AddStage(MeshBuilder& mesh, const Vec3& top, const Vec2& size) {
     const int stripes = static_cast<int>(size.x / 4);
     const float width = size.x / stripes;
     for (int i = 0; i < stripes; ++i) {
-        const std::vector<Vec2> flap{{-width / 2, 0}, {-width / 2, -3}, {0, -4.6f}, {width / 2, -3}, {width / 2, 0}};
-        mesh.Extrude(i % 2 ? kWhite : kPlum.Lighter(0.2f), flap, size.y, {top + Vec3((i + 0.5f) * width - size.x / 2, -1.6f, 0)});
+        const std::vector<Vec2> flap{
+            {-width / 2, 0}, {-width / 2, -3}, {0, -4.6f}, {width / 2, -3}, {width / 2, 0}};
+        mesh.Extrude(i % 2 ? kWhite : kPlum.Lighter(0.2f), flap, size.y,
+                     {top + Vec3((i + 0.5f) * width - size.x / 2, -1.6f, 0)});
     }
     mesh.Sides(10).Cone(kPlum, 3, 8, {top - kUp * 8.f}, size.y * 0.42f);
     for (float y = 12; y < kFooting; y += 10) {
@@ -65,7 +70,8 @@ void AddStage(MeshBuilder& mesh, const Vec3& top, const Vec2& size) {
 }
 
 TextMesh& AddNumber(Object& parent, const At& at, float size, Color backing, float maxWidth) {
-    Object& object = parent.AddChild("Reward", at.position).SetLocalRotation(Euler(at.turn)).SetLocalScale(at.scale);
+    Object& object =
+        parent.AddChild("Reward", at.position).SetLocalRotation(Euler(at.turn)).SetLocalScale(at.scale);
     TextMesh& text = object.Add<TextMesh>();
     text.style = {.size = size, .outline = size / 13, .outlineColor = backing.Darker(0.6f)};
     text.maxWidth = maxWidth;
@@ -74,7 +80,8 @@ TextMesh& AddNumber(Object& parent, const At& at, float size, Color backing, flo
 
 Object& AddPrizeSign(Object& parent, const Vec3& position, float yaw, int reward) {
     Object& sign = parent.AddChild("PrizeSign", position).SetLocalRotation(Euler(12, yaw, 0)).SetActive(false);
-    const auto glow = MakeMaterial({.color = kYellow, .blend = Blend::Alpha, .unlit = true, .texture = "icons/rays"});
+    const auto glow =
+        MakeMaterial({.color = kYellow, .blend = Blend::Alpha, .unlit = true, .texture = "icons/rays"});
     Object& rays = AddModel(sign, "Rays", Meshes::Quad(), {{0, 0, 2}, {}, Vec3(34)}, glow);
     AddNumber(sign, {}, 11, kViolet, 40).text = "+" + std::to_string(reward);
     sign.Add<Animator>()
@@ -109,8 +116,14 @@ const AudioClip& Fanfare() {
     static const AudioClip clip = [] {
         Sound sound{"FairgroundFanfare", {}, 0.3f};
         for (const auto& [at, note] : {std::pair{0.f, 72.f}, {0.09f, 76}, {0.18f, 79}, {0.3f, 84}, {0.3f, 88}}) {
-            sound.voices.push_back({.wave = Wave::Triangle, .at = at, .length = 0.25f + at * 2, .pitch = Note(note), .volume = 0.3f, .vibrato = 0.008f});
-            sound.voices.push_back({.wave = Wave::Bell, .at = at, .length = 0.5f, .pitch = Note(note + 12), .volume = 0.1f});
+            sound.voices.push_back({.wave = Wave::Triangle,
+                                    .at = at,
+                                    .length = 0.25f + at * 2,
+                                    .pitch = Note(note),
+                                    .volume = 0.3f,
+                                    .vibrato = 0.008f});
+            sound.voices.push_back(
+                {.wave = Wave::Bell, .at = at, .length = 0.5f, .pitch = Note(note + 12), .volume = 0.1f});
         }
         return MakeClip(sound);
     }();

@@ -1,6 +1,7 @@
 #include "content/finishes/finishes.h"
 
 #include "content/finishes/aimed_finishes.h"
+#include "content/finishes/fairground.h"
 #include "content/finishes/plunges.h"
 #include "content/finishes/score_blocks.h"
 #include "gameplay/level/map_builder.h"
@@ -20,11 +21,16 @@ void AddFinishes(MapBuilder& builder) {
     const Prefab rafts = FinishPrefab("RaftFinish", RaftFinish);
     const Prefab well = FinishPrefab("WellFinish", WellFinish);
     const Prefab ball = FinishPrefab("BallFinish", BallFinish);
+    const Prefab hammer = FinishPrefab("SledgehammerFinish", StrengthTesterFinish);
+    const Prefab wheel = FinishPrefab("WheelFinish", WheelOfRewardsFinish);
+    const Prefab boxing = FinishPrefab("BoxingFinish", BoxingFinish);
 
     builder._finishForFirstLevels = plain;
     builder._crystalFinishBlock = multiplying;
-    builder._baseFinishBlock = {rocket, catapult, ferris, runUp, growing, drum, scaling, plain, well, rafts, ball};
-    builder._advancedFinishBlocks = {drum, scaling, well, rocket};
+    // With a multiple of seven here, the shop and crystal levels would always take the same ones' turns.
+    builder._baseFinishBlock = {rocket, catapult, ferris, runUp, growing, drum,  scaling,
+                                hammer, well,     rafts,  ball,  wheel,   boxing};
+    builder._advancedFinishBlocks = {wheel, scaling, drum, well};
     builder._combinedFinishBlock = builder._baseFinishBlock;
     builder.shopSegment1 = builder.shopSegment2 = plain;
 }

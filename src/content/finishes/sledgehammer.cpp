@@ -33,7 +33,8 @@ Color TierColor(std::size_t tier) {
 
 const AudioClip& Swing() {
     static const AudioClip clip = MakeClip(
-        {"HammerSwing", {{.wave = Wave::Noise, .length = 0.3f, .pitch = 300, .endPitch = 1800, .attack = 0.2f, .decay = 1}}});
+        {"HammerSwing",
+         {{.wave = Wave::Noise, .length = 0.3f, .pitch = 300, .endPitch = 1800, .attack = 0.2f, .decay = 1}}});
     return clip;
 }
 
@@ -43,7 +44,13 @@ const AudioClip& Blow() {
                   {{.length = 0.4f, .pitch = 140, .endPitch = 42, .volume = 0.9f},
                    {.wave = Wave::Noise, .length = 0.12f, .pitch = 900},
                    {.wave = Wave::Bell, .length = 0.7f, .pitch = Note(62), .volume = 0.3f},
-                   {.at = 0.05f, .length = 1.3f, .pitch = 420, .endPitch = 1500, .volume = 0.16f, .attack = 0.1f, .decay = 2}},
+                   {.at = 0.05f,
+                    .length = 1.3f,
+                    .pitch = 420,
+                    .endPitch = 1500,
+                    .volume = 0.16f,
+                    .attack = 0.1f,
+                    .decay = 2}},
                   0.25f});
     return clip;
 }
@@ -76,11 +83,13 @@ const MeshRef& MachineMesh() {
         }
         machine.Box(kPlum, {12, 2.4f, 9}, {kColumn + kUp * 1.2f});
         const Vec3 top = kColumn + Vec3(0, kColumnHeight, 1);
-        machine.Sides(14).Lathe(kGold, {{0, 0}, {6.4f, 0}, {6.2f, 1}, {4.6f, 2.6f}, {3.8f, 6.5f}, {2.4f, 8.4f}, {0, 9}}, {top});
+        machine.Sides(14).Lathe(
+            kGold, {{0, 0}, {6.4f, 0}, {6.2f, 1}, {4.6f, 2.6f}, {3.8f, 6.5f}, {2.4f, 8.4f}, {0, 9}}, {top});
         machine.Extrude(kPink, StarOutline(5, 4.4f, 2.1f), 1.6f, {top + kUp * 12.f}, 0.5f);
         machine.Cylinder(kSteel, 5.6f, 1.4f, {{kHammerPivot.x + kHammerLength, 0.7f, kColumn.z}});
         for (const float z : {-2.4f, 2.4f}) {
-            machine.Extrude(kPlum, {{-5, -9}, {5, -9}, {1.8f, 1.8f}, {-1.8f, 1.8f}}, 1.4f, {kHammerPivot + kForward * z}, 0.3f);
+            machine.Extrude(kPlum, {{-5, -9}, {5, -9}, {1.8f, 1.8f}, {-1.8f, 1.8f}}, 1.4f,
+                            {kHammerPivot + kForward * z}, 0.3f);
         }
         return machine.Cylinder(kGold, 1.4f, 7.5f, {kHammerPivot, {90, 0, 0}}).Build();
     }();
@@ -92,7 +101,8 @@ const MeshRef& HammerMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder hammer;
         const Vec3 head = kRight * kHammerLength;
-        hammer.Rod(kBrown.Lighter(0.25f), kRight * -4.f, head + kRight * 5.4f, 1.1f).Sphere(kGold, 1.7f, {kRight * -4.f});
+        hammer.Rod(kBrown.Lighter(0.25f), kRight * -4.f, head + kRight * 5.4f, 1.1f)
+            .Sphere(kGold, 1.7f, {kRight * -4.f});
         hammer.Sides(16).Cylinder(kOrange, 4.6f, 12, {head}).Cylinder(kCream, 4.75f, 3, {head});
         for (const float y : {-5.6f, 5.6f}) hammer.Cylinder(kSteel, 5.1f, 2.2f, {head + kUp * y});
         return hammer.Build();
@@ -123,14 +133,15 @@ SledgehammerFinishBox& AddBox(Object& column, std::size_t tier) {
 
     Animator& animator = object.Add<Animator>();
     animator.SetEnabled(false);
-    Clip& open = animator.AddState("Open")
-                     .Offset(chest.body, {{0, {}}, {0.3f, {0, 0, -4}}})
-                     .Scale(chest.body, {{0, 1}, {0.35f, 1.25f, Ease::Overshoot}})
-                     .Rotation(chest.lid, {{0.1f, {}}, {0.4f, {ChestModel::kOpenAngle, 0, 0}, Ease::Overshoot}})
-                     .Active(chest.treasure, 0.1f, true)
-                     .Active(AddPrizeSign(object, {-32, 12, -4}, kViewYaw, box._reward), 0.2f, true)
-                     .Call(0.3f, AddParticles(object, "Crystals", CrystalFountain(), {0, 9, -5}), &ParticleSystem::Play)
-                     .Call(0.3f, AddParticles(object, "Confetti", effects::Confetti(), {-11, 0, -5}), &ParticleSystem::Play);
+    Clip& open =
+        animator.AddState("Open")
+            .Offset(chest.body, {{0, {}}, {0.3f, {0, 0, -4}}})
+            .Scale(chest.body, {{0, 1}, {0.35f, 1.25f, Ease::Overshoot}})
+            .Rotation(chest.lid, {{0.1f, {}}, {0.4f, {ChestModel::kOpenAngle, 0, 0}, Ease::Overshoot}})
+            .Active(chest.treasure, 0.1f, true)
+            .Active(AddPrizeSign(object, {-32, 12, -4}, kViewYaw, box._reward), 0.2f, true)
+            .Call(0.3f, AddParticles(object, "Crystals", CrystalFountain(), {0, 9, -5}), &ParticleSystem::Play)
+            .Call(0.3f, AddParticles(object, "Confetti", effects::Confetti(), {-11, 0, -5}), &ParticleSystem::Play);
     Cue(open, 0.2f, object, Fanfare());
     return box;
 }
@@ -156,7 +167,8 @@ SledgehammerFinish& AddColumn(Object& line) {
                                       .Build();
     Object& column = line.AddChild("Column", kColumn);
     auto& finish = column.Add<SledgehammerFinish>();
-    finish._handle = AddModel(column, "Marker", marker, {{0, 4, 0}}, MakeMaterial({.emission = kGold * 0.15f, .gloss = 0.8f}));
+    finish._handle =
+        AddModel(column, "Marker", marker, {{0, 4, 0}}, MakeMaterial({.emission = kGold * 0.15f, .gloss = 0.8f}));
     finish._lowestPoint = column.AddChild("LowestPoint", kUp * (kLowestBox + kMarkerOverBox));
     finish._highPoint = column.AddChild("HighPoint", kUp * (kColumnHeight - kStorey + kMarkerOverBox));
     finish._cutedBlocks = AddCutBlocks(column);
@@ -166,10 +178,17 @@ SledgehammerFinish& AddColumn(Object& line) {
 
 SledgehammerTarget& AddTarget(Object& line) {
     static const MeshRef arrow =
-        MeshBuilder().Extrude(kPink, {{0, 0}, {3.4f, 4}, {1.4f, 4}, {1.4f, 7}, {-1.4f, 7}, {-1.4f, 4}, {-3.4f, 4}}, 1.4f, {}, 0.3f).Build();
-    Object& object = AddModel(line, "Target", TargetMesh(), {kRight * kBullseye}, MakeMaterial({.receivesShadows = true}));
+        MeshBuilder()
+            .Extrude(kPink, {{0, 0}, {3.4f, 4}, {1.4f, 4}, {1.4f, 7}, {-1.4f, 7}, {-1.4f, 4}, {-3.4f, 4}}, 1.4f, {},
+                     0.3f)
+            .Build();
+    Object& object =
+        AddModel(line, "Target", TargetMesh(), {kRight * kBullseye}, MakeMaterial({.receivesShadows = true}));
     Object& pointer = AddModel(object, "Pointer", arrow, {.turn = {0, kViewYaw, 0}});
-    pointer.Add<Animator>().AddState("Bob").Position(pointer, {{0, {0, 3, 0}}, {0.45f, {0, 6, 0}}, {0.9f, {0, 3, 0}}}).Loop();
+    pointer.Add<Animator>()
+        .AddState("Bob")
+        .Position(pointer, {{0, {0, 3, 0}}, {0.45f, {0, 6, 0}}, {0.9f, {0, 3, 0}}})
+        .Loop();
     auto& target = object.Add<SledgehammerTarget>();
     target._rings.assign(kRings.begin(), kRings.end());
     return target;
@@ -187,8 +206,14 @@ Animator& AddHammer(Object& line, SledgehammerTarget& target) {
     Animator& animator = hammer.Add<Animator>();
     animator.AddState("Poised").Rotation(hammer, {{0, {0, 0, 68}}, {0.9f, {0, 0, 76}}, {1.8f, {0, 0, 68}}}).Loop();
     Clip& strike = animator.AddTriggeredState("Strike")
-                       .Rotation(hammer, {{0, {0, 0, 72}}, {0.42f, {0, 0, 108}}, {kBlowTime, {}, Ease::In}, {0.95f, {0, 0, 20}, Ease::Out}, {1.5f, {0, 0, 4}, Ease::Bounce}})
-                       .Stretch(button, {{kBlowTime - 0.02f, Vec3(1)}, {kBlowTime, {1.15f, 0.25f, 1.15f}}, {1, {1, 0.7f, 1}, Ease::Overshoot}})
+                       .Rotation(hammer, {{0, {0, 0, 72}},
+                                          {0.42f, {0, 0, 108}},
+                                          {kBlowTime, {}, Ease::In},
+                                          {0.95f, {0, 0, 20}, Ease::Out},
+                                          {1.5f, {0, 0, 4}, Ease::Bounce}})
+                       .Stretch(button, {{kBlowTime - 0.02f, Vec3(1)},
+                                         {kBlowTime, {1.15f, 0.25f, 1.15f}},
+                                         {1, {1, 0.7f, 1}, Ease::Overshoot}})
                        .Call(kBlowTime, dust, &ParticleSystem::Play)
                        .Call(kBlowTime, target, &SledgehammerTarget::Strike);
     Cue(strike, 0.42f, hammer, Swing());

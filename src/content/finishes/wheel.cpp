@@ -24,7 +24,8 @@ constexpr float kViewYaw = 27;
 const MeshRef& PlatformMesh() {
     static const MeshRef mesh =
         MeshBuilder()
-            .Extrude(kWhite, {{0, -kRadius}, {kPlatformWidth / 2, 0}, {-kPlatformWidth / 2, 0}}, 4, {{0, -0.6f, kFace + 2}})
+            .Extrude(kWhite, {{0, -kRadius}, {kPlatformWidth / 2, 0}, {-kPlatformWidth / 2, 0}}, 4,
+                     {{0, -0.6f, kFace + 2}})
             .Box(kWhite, {kPlatformWidth - 1.5f, 2, 11}, {{0, -1, 2.5f}}, 0.5f)
             .Build();
     return mesh;
@@ -59,7 +60,10 @@ const MeshRef& StandMesh() {
 }
 
 void KeepUpright(Object& object) {
-    object.Add<Animator>().AddState("Hang").Drive({{1, 0}}, [object = Ref(object)](float) { object->SetRotation({}); }).Loop();
+    object.Add<Animator>()
+        .AddState("Hang")
+        .Drive({{1, 0}}, [object = Ref(object)](float) { object->SetRotation({}); })
+        .Loop();
 }
 
 void AddPlatform(Object& rim, Object& hub, std::size_t index) {
@@ -85,11 +89,12 @@ void AddPlatform(Object& rim, Object& hub, std::size_t index) {
 Animator& AddOpening(Object& hub) {
     const ChestModel chest = AddChest(hub, "Chest", ChestLook::Royal, {{0, -3.8f, -6}, {0, 8, 0}, Vec3(4)});
     Animator& animator = hub.Add<Animator>();
-    Clip& open = animator.AddTriggeredState("Open")
-                     .Scale(chest.body, {{0, 1}, {0.15f, 0.85f}, {0.45f, 1.2f, Ease::Overshoot}})
-                     .Rotation(chest.lid, {{0.2f, {}}, {0.5f, {ChestModel::kOpenAngle, 0, 0}, Ease::Overshoot}})
-                     .Active(chest.treasure, 0.2f, true)
-                     .Call(0.3f, AddParticles(hub, "Crystals", CrystalFountain(), {0, 2, -7}), &ParticleSystem::Play);
+    Clip& open =
+        animator.AddTriggeredState("Open")
+            .Scale(chest.body, {{0, 1}, {0.15f, 0.85f}, {0.45f, 1.2f, Ease::Overshoot}})
+            .Rotation(chest.lid, {{0.2f, {}}, {0.5f, {ChestModel::kOpenAngle, 0, 0}, Ease::Overshoot}})
+            .Active(chest.treasure, 0.2f, true)
+            .Call(0.3f, AddParticles(hub, "Crystals", CrystalFountain(), {0, 2, -7}), &ParticleSystem::Play);
     Cue(open, 0.25f, hub, Fanfare());
     return animator;
 }

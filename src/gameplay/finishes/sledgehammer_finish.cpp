@@ -71,7 +71,8 @@ Routine SledgehammerFinish::Rise() {
 Routine SledgehammerFinish::KnockLoose() {
     while (!_opened) {
         const float height = _handle->Position().y;
-        // The block that takes a fallen one's place waits for the next step, which staggers the two halves of a pair.
+        // The block that takes a fallen one's place waits for the next step, which staggers the two halves of a
+        // pair.
         for (std::size_t i = 0; i < _cutedBlocks.size(); ++i) {
             if (_cutedBlocks[i]->Position().y >= height) continue;
             KnockOff(*_cutedBlocks[i]);

@@ -29,7 +29,8 @@ public:
     virtual void StopMovePlayer(Collider& collider) = 0;
 };
 
-/// A turning wheel with rewards round its rim. It draws the hero in, and pays for the platform that he touches first.
+/// A turning wheel with rewards round its rim. It draws the hero in, and pays for the platform that he touches
+/// first.
 class WheelFinish {
 public:
     virtual ~WheelFinish() = default;
