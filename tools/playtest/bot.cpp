@@ -11,6 +11,7 @@
 #include "playtest/ads.h"
 #include "playtest/moves.h"
 #include "playtest/sight.h"
+#include "progression/native_shop/native_shop.h"
 #include "screens/result/level_stars.h"
 
 namespace bv {
@@ -77,7 +78,7 @@ void Bot::Finish() {
     PlayUntil([] { return situation::Showing("FinalScreen"); });
     _report.seconds = static_cast<double>(Time().tick - began) / kTicksPerSecond;
     _report.stars = ResultStarsWrapper::GetResultLevelStars();
-    _report.reward = FindByType<GameManager>()->Reward().value_or(0);
+    _report.reward = FindByType<GameManager>()->Reward().value_or(NativeShopMonoBehaviour::kReward);  // only a shop hands none over
     _session.levels.push_back(_report);
 }
 

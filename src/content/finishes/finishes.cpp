@@ -4,6 +4,7 @@
 #include "content/finishes/fairground.h"
 #include "content/finishes/plunges.h"
 #include "content/finishes/score_blocks.h"
+#include "content/finishes/shop_segments.h"
 #include "gameplay/level/map_builder.h"
 
 namespace bv {
@@ -32,7 +33,8 @@ void AddFinishes(MapBuilder& builder) {
                                 hammer, well,     rafts,  ball,  wheel,   boxing};
     builder._advancedFinishBlocks = {wheel, scaling, drum, well};
     builder._combinedFinishBlock = builder._baseFinishBlock;
-    builder.shopSegment1 = builder.shopSegment2 = plain;
+    builder.shopSegment1 = FinishPrefab("BladeStore", BladeStoreSegment);
+    builder.shopSegment2 = FinishPrefab("TreasureRoom", TreasureRoomSegment);
 }
 
 }  // namespace bv

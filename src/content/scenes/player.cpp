@@ -117,7 +117,7 @@ Stick& AddBlade(Scene& scene, Control& hero) {
     stick.Hero = hero;
     stick._DriveInParticle = scene.AddRoot("DriveInParticle").Add<ParticleSystem>(effects::Dust());
     stick._bladeBuilder = hero._bladeBuilder =
-        AddBladeBuilder(root.AddChild("Blade").SetTag("BladeBuilder"), middle);
+        AddBladeBuilder(root.AddChild("ScinObject").SetTag("BladeBuilder"), middle);
     AddBladeSkins(scene, end, *stick._bladeBuilder);
     hero.StickParent = root;
     hero.Anchor = scene.AddRoot("Anchor").Add<RigidBody>().SetKinematic(true).Owner();
@@ -139,7 +139,7 @@ Object& AddReadyMarker(Scene& scene) {
 }
 
 void AddCamera(Scene& scene, Object& blade) {
-    constexpr Vec3 kBehind{-48, 47, -56};
+    constexpr Vec3 kBehind{-48, 47, -56}, kShopCloseUp{0, 0, 6};
     // The turn that the finish view adds to the head's is level at this pitch only.
     const Quat along = Euler(20.6f, 53, 0);
 
@@ -147,7 +147,10 @@ void AddCamera(Scene& scene, Object& blade) {
     Object& holder = scene.AddRoot("CameraHolder", {0, 1, 0});
     Object& head = holder.AddChild("CameraHead", kBehind).SetLocalRotation(along);
     Object& eye = head.AddChild("Main Camera").SetTag("MainCamera");
-    eye.Add<Animator>().AddTriggeredState("Drag").Position(
+    Animator& moves = eye.Add<Animator>();
+    moves.AddTriggeredState("ShopEnter").Position(eye, {{0, {}}, {2, kShopCloseUp}});
+    moves.AddTriggeredState("ShopExit").Position(eye, {{0, kShopCloseUp}, {0.8f, {14, 2, -10}}});
+    moves.AddTriggeredState("Drag").Position(
         eye,
         {{0, {}}, {0.04f, {0.3f, -1.1f, 0}}, {0.1f, {-0.3f, 0.7f, 0}}, {0.17f, {0.1f, -0.35f, 0}}, {0.26f, {}}});
 

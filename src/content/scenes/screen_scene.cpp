@@ -76,8 +76,7 @@ void AddScreens(MorvenexScreensManager& manager, const ScreenOptions& options) {
     if (const auto loader = manager._levelLoaderObject->Get<CustomLevelLoader>())
         loader->checkObjects = {finalScreen};
 
-    // at(115, "NativeShopScreen")
-
+    BuildNativeShopScreen(at(115, "NativeShopScreen"));
     BuildDailyBonusChest(at(134, "DailyChestBoxScreen"), dailyBonus);
     BuildStorageScreen(at(140, "ShopScreenStorage"), start);
     BuildVipLevelScreen(at(156, "VipLevelScreen"));

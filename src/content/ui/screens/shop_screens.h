@@ -14,4 +14,7 @@ void AddShopBadge(Object& startScreen);
 /// The blades, which the start screen's "Button_ShopStorage" shows.
 void BuildStorageScreen(Object& screen, Object& startScreen);
 
+/// The shop that opens inside a level.
+void BuildNativeShopScreen(Object& screen);
+
 }  // namespace bv
