@@ -71,8 +71,10 @@ TEST(NativeShop, EachWayToAnOfferGivesItsBladeOnce) {
 
 TEST(NativeShop, APlayerWhoCannotPayIsOfferedAVideoIfTheSwitchIsOn) {
     InShop shop({{"Currency", 10}}, {{"native_shop_popup_enabled", 1}});
-    shop.Play("tap Offer_1/Button_Buy\nwait 0.5\ntap Card/Button_NoThanks\nuntil !RewardWindow\n"
-              "tap Offer_3/Button_Buy\nwait 0.5\ntap Card/Button_Claim\nad reward\nuntil !RewardWindow\nexpect Currency == 10");
+    shop.Play(
+        "tap Offer_1/Button_Buy\nwait 0.5\ntap Card/Button_NoThanks\nuntil !RewardWindow\n"
+        "tap Offer_3/Button_Buy\nwait 0.5\ntap Card/Button_Claim\nad reward\nuntil !RewardWindow\nexpect Currency "
+        "== 10");
     EXPECT_FALSE(native_shop::Catalogue().IsProductAvailable(shop.Offered("Offer_1")));
     EXPECT_TRUE(native_shop::Catalogue().IsProductActive(shop.Offered("Offer_3")));
     EXPECT_EQ(shop.Sent("Native Shop Pop Up Shown"), 2);
@@ -97,9 +99,11 @@ TEST(NativeShop, TheCasesPayFromTheirTablesAndTheThirdHoldsABlade) {
     const std::size_t left = shop.BladesLeft();
     shop.Play("tap Case_2/Button_Open\nexpect Currency == 80");
     EXPECT_FALSE(shop.CanTap("Case_1/Button_Open"));
-    shop.Play("wait 1\ntap Case_3/Button_Video\nad reward\nwait 3\nexpect Currency == 280\n"
-              "tap Case_1/Button_Video\nad reward\nwait 1\nexpect Currency == 280\n"
-              "expect NativeShopRewardTotalPrizesReceivedPrefs == 2\nexpect NativeShopRewardTotalPrizesReceivedPrefs2 == 1");
+    shop.Play(
+        "wait 1\ntap Case_3/Button_Video\nad reward\nwait 3\nexpect Currency == 280\n"
+        "tap Case_1/Button_Video\nad reward\nwait 1\nexpect Currency == 280\n"
+        "expect NativeShopRewardTotalPrizesReceivedPrefs == 2\nexpect NativeShopRewardTotalPrizesReceivedPrefs2 == "
+        "1");
     EXPECT_EQ(shop.BladesLeft(), left - 1);
 }
 
@@ -114,12 +118,14 @@ TEST(NativeShop, WithEveryBladeOwnedTheBestPrizeIsCrystalsAndOnlyCasesFollow) {
     Preferences::Values preferences{{"LastShopSegment", 1}};
     {
         InShop first(preferences);
-        for (const ProductRef& blade : native_shop::Unowned(&Product::_typeId, "blade-default")) native_shop::Grant(*blade);
+        for (const ProductRef& blade : native_shop::Unowned(&Product::_typeId, "blade-default"))
+            native_shop::Grant(*blade);
         preferences = Prefs().All();
     }
     InShop shop(preferences);
-    shop.Play("tap Case_1/Button_Open\nwait 1\ntap Case_2/Button_Video\nad reward\nwait 3\ntap Case_3/Button_Video\n"
-              "ad reward\nwait 1\nexpect Currency == 1260\ntap Button_Exit\nexpect LastShopSegment == 1");
+    shop.Play(
+        "tap Case_1/Button_Open\nwait 1\ntap Case_2/Button_Video\nad reward\nwait 3\ntap Case_3/Button_Video\n"
+        "ad reward\nwait 1\nexpect Currency == 1260\ntap Button_Exit\nexpect LastShopSegment == 1");
 }
 
 TEST(NativeShop, CatchesTheHeroHoweverHeComes) {
@@ -130,7 +136,8 @@ TEST(NativeShop, CatchesTheHeroHoweverHeComes) {
         if (spin) level.Hold(1);
         ASSERT_TRUE(level.WaitUntil([] { return situation::Showing("NativeShopScreen"); }, 4)) << length;
         level.Wait(2.5f);
-        EXPECT_LT(Distance(level.Blade().Owner().Position(), FindByName("MidPointDefaultStore")->Position()), 1.5) << length;
+        EXPECT_LT(Distance(level.Blade().Owner().Position(), FindByName("MidPointDefaultStore")->Position()), 1.5)
+            << length;
         EXPECT_EQ(level.Hero().BladeLength(), 16);
         EXPECT_TRUE(level.Hero().Owner().IsWithin(level.Blade().Owner()));
     }

@@ -78,7 +78,8 @@ void Bot::Finish() {
     PlayUntil([] { return situation::Showing("FinalScreen"); });
     _report.seconds = static_cast<double>(Time().tick - began) / kTicksPerSecond;
     _report.stars = ResultStarsWrapper::GetResultLevelStars();
-    _report.reward = FindByType<GameManager>()->Reward().value_or(NativeShopMonoBehaviour::kReward);  // only a shop hands none over
+    _report.reward = FindByType<GameManager>()->Reward().value_or(
+        NativeShopMonoBehaviour::kReward);  // only a shop hands none over
     _session.levels.push_back(_report);
 }
 

@@ -30,7 +30,8 @@ MeshRef StallMesh(Color wall, Color stripe) {
         .Cylinder(kWhite, 5, 0.7f, {{0, 1.05f, 0}})
         .Sides(12)
         .Mirrored([&](MeshBuilder& side) {
-            side.Cylinder(kWhite, 1.1f, 29, {{20.5f, 14.5f, kWallZ - 1}}).Sphere(kGold, 1.6f, {{20.5f, 34.5f, kWallZ + 2}});
+            side.Cylinder(kWhite, 1.1f, 29, {{20.5f, 14.5f, kWallZ - 1}})
+                .Sphere(kGold, 1.6f, {{20.5f, 34.5f, kWallZ + 2}});
             for (const float y : kShelves) side.Box(kGold, {11, 0.8f, 4}, {{13.8f, y - 0.4f, kWallZ - 0.5f}});
         });
     for (int i = -5; i <= 5; ++i) {
@@ -43,18 +44,23 @@ MeshRef StallMesh(Color wall, Color stripe) {
 
 /// A little flying robot.
 NativeShopCharacterAnimation& AddShopkeeper(Object& store, Color color) {
-    static const MeshRef body = MeshBuilder()
-                                    .Sphere(kWhite, 2)
-                                    .Sphere(kDark, 1.5f, {{0, 0.1f, -0.85f}, {}, {1, 0.7f, 0.85f}})
-                                    .Rod(kSteel, {}, {0, 3, 0}, 0.2f)
-                                    .Mirrored([](MeshBuilder& side) {
-                                        side.Sphere(kTeal.Lighter(0.5f), 0.32f, {{0.55f, 0.25f, -1.95f}, {}, {1, 1.4f, 0.6f}})
-                                            .Sphere(kGold, 0.6f, {{2.3f, -0.7f, -0.4f}});
-                                    })
-                                    .Build();
-    static const MeshRef blades = MeshBuilder().Around(3, [](MeshBuilder& blade) {
-        blade.Sphere(kWhite, 1, {{1.5f, 0, 0}, {18, 0, 0}, {1.5f, 0.12f, 0.55f}});
-    }).Build();
+    static const MeshRef body =
+        MeshBuilder()
+            .Sphere(kWhite, 2)
+            .Sphere(kDark, 1.5f, {{0, 0.1f, -0.85f}, {}, {1, 0.7f, 0.85f}})
+            .Rod(kSteel, {}, {0, 3, 0}, 0.2f)
+            .Mirrored([](MeshBuilder& side) {
+                side.Sphere(kTeal.Lighter(0.5f), 0.32f, {{0.55f, 0.25f, -1.95f}, {}, {1, 1.4f, 0.6f}})
+                    .Sphere(kGold, 0.6f, {{2.3f, -0.7f, -0.4f}});
+            })
+            .Build();
+    static const MeshRef blades =
+        MeshBuilder()
+            .Around(3,
+                    [](MeshBuilder& blade) {
+                        blade.Sphere(kWhite, 1, {{1.5f, 0, 0}, {18, 0, 0}, {1.5f, 0.12f, 0.55f}});
+                    })
+            .Build();
     Object& keeper = AddModel(store, "Shopkeeper", body, {{9, 15, -5}, {0, 25, 0}});
     AddModel(keeper, "Fan", blades, {{0, 3, 0}}, MakeMaterial({.color = color})).Add<NativeShopFanCycle>();
     auto& floating = keeper.Add<NativeShopCharacterAnimation>();
@@ -98,7 +104,8 @@ Object& AddStore(Block& block, int shopType, const MeshRef& stall, Color color) 
     AddFinishLine(block.Ground(kApproach));
     Object& store = AddModel(block.Root(), "Store", stall, {block.End() + kRight * kMiddle});
     // Off the plane of the hero's rays, and too tall to vault.
-    Object& gate = AddTrigger(block.Root(), "Gate", "Finish", block.End() + Vec3(kStoreLength / 2, 60, 4), {kStoreLength, 200, 7.9f});
+    Object& gate = AddTrigger(block.Root(), "Gate", "Finish", block.End() + Vec3(kStoreLength / 2, 60, 4),
+                              {kStoreLength, 200, 7.9f});
     block.Ground(kStoreLength + 60);
 
     auto& trigger = gate.Add<NativeShopTrigger>();
@@ -114,7 +121,8 @@ Object& AddStore(Block& block, int shopType, const MeshRef& stall, Color color) 
 /// The middle of each of the four shelves.
 std::vector<Vec3> ShelfPlaces() {
     std::vector<Vec3> places;
-    for (const float y : kShelves) places.insert(places.end(), {{-13.8f, y, kWallZ - 0.5f}, {13.8f, y, kWallZ - 0.5f}});
+    for (const float y : kShelves)
+        places.insert(places.end(), {{-13.8f, y, kWallZ - 0.5f}, {13.8f, y, kWallZ - 0.5f}});
     return places;
 }
 
@@ -139,7 +147,8 @@ void TreasureRoomSegment(Block& block) {
     const std::vector<Vec3> shelves = ShelfPlaces();
     AddChest(store, "Chest", ChestLook::Royal, {shelves[0], {}, Vec3(3.4f)});
     AddChest(store, "Chest", ChestLook::Crystal, {shelves[3], {}, Vec3(3.4f)});
-    for (const int shelf : {1, 2}) AddModel(store, "Crystals", CrystalHeapMesh(), {shelves[shelf], {}, {5.5f, 5.5f, 2.4f}});
+    for (const int shelf : {1, 2})
+        AddModel(store, "Crystals", CrystalHeapMesh(), {shelves[shelf], {}, {5.5f, 5.5f, 2.4f}});
 }
 
 void RideOutOfShop() {

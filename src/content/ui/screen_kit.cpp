@@ -12,7 +12,8 @@ constexpr float kPopUpLift = 30;  // the banner takes the bottom of the screen
 
 int LabelsIn(const Object& object) {
     int count = 0;
-    for (const auto& component : object.Components()) count += dynamic_cast<const Label*>(component.get()) != nullptr;
+    for (const auto& component : object.Components())
+        count += dynamic_cast<const Label*>(component.get()) != nullptr;
     for (int i = 0; i < object.ChildCount(); ++i) count += LabelsIn(object.Child(i));
     return count;
 }

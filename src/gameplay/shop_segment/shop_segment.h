@@ -5,8 +5,8 @@
 
 namespace bv {
 
-/// The way into a shop inside a level. It opens the shop's screen, stands the hero on a short blade, and carries him
-/// to the middle of the store.
+/// The way into a shop inside a level. It opens the shop's screen, stands the hero on a short blade, and carries
+/// him to the middle of the store.
 class NativeShopTrigger final : public Component {
 public:
     static constexpr float OptimalPlayerHeight = 16, OptimalSkinHeight = 3;

@@ -17,7 +17,8 @@ void NativeShopMonoBehaviour::OpenNativeShop(int targetShopType) {
     if (_nativeShopOpened) return;
     nativeShopScreens.at(targetShopType)->SetActive(true);
     if (targetShopType > 1) {
-        Utils::LogAndCrash(fmt::format("Invalid index. It must not go beyond the array : {}", nativeShopScreens.size()));
+        Utils::LogAndCrash(
+            fmt::format("Invalid index. It must not go beyond the array : {}", nativeShopScreens.size()));
     }
     AnalyticsManager& analytics = *FindByType<AnalyticsManager>();
     const int level = Prefs().GetInt("Level");
@@ -25,8 +26,10 @@ void NativeShopMonoBehaviour::OpenNativeShop(int targetShopType) {
     _nativeShopOpened = true;
 }
 
-void NativeShopMonoBehaviour::EnableNativeShopRewardWindow(const ProductRef& currentProduct, NativeShopDefaultButton& button) {
-    nativeShopRewardWindow->SetActive(true).Get<NativeShopRewardProductWindow>()->InitialCurrentProductInfo(currentProduct, button);
+void NativeShopMonoBehaviour::EnableNativeShopRewardWindow(const ProductRef& currentProduct,
+                                                           NativeShopDefaultButton& button) {
+    nativeShopRewardWindow->SetActive(true).Get<NativeShopRewardProductWindow>()->InitialCurrentProductInfo(
+        currentProduct, button);
 }
 
 void NativeShopMonoBehaviour::Leave(int nextShopSegment, float rideSeconds) {
@@ -52,7 +55,8 @@ void NativeShopMonoBehaviour::SetTargetDiamonds() {
 }
 
 void NativeShopMonoBehaviour::SendAnalyticsLevelFinish() {
-    FindByType<AnalyticsManager>()->LevelFinished(Prefs().GetInt("Level"), ResultStarsWrapper::GetResultLevelStars(), "");
+    FindByType<AnalyticsManager>()->LevelFinished(Prefs().GetInt("Level"),
+                                                  ResultStarsWrapper::GetResultLevelStars(), "");
 }
 
 void ScreensRewardButtonState::UseUp() {
@@ -62,7 +66,8 @@ void ScreensRewardButtonState::UseUp() {
 
 Routine ScreensRewardButtonState::Poll() {
     while (true) {
-        const bool available = Use<Device>().InternetReachable() && FindOn<IAdsManagerView>("AdsManager")->RewardedIsLoaded();
+        const bool available =
+            Use<Device>().InternetReachable() && FindOn<IAdsManagerView>("AdsManager")->RewardedIsLoaded();
         adsOffImage->SetActive(!available);
         Owner().Get<Button>()->interactable = available && !_usedUp;
         co_await Seconds(1);
@@ -75,12 +80,15 @@ ProductsContainer& native_shop::Catalogue() {
 
 std::vector<ProductRef> native_shop::Unowned(std::string Product::*field, const std::string& value) {
     std::vector<ProductRef> products = Catalogue().Products();
-    std::erase_if(products, [&](const ProductRef& each) { return (*each).*field != value || Catalogue().IsProductAvailable(*each); });
+    std::erase_if(products, [&](const ProductRef& each) {
+        return (*each).*field != value || Catalogue().IsProductAvailable(*each);
+    });
     return products;
 }
 
 Object& native_shop::PlaceModel(const Product& product, Object& spawnPoint) {
-    Object& model = Instantiate(product.Object3D(), {.parent = spawnPoint}).SetLocalScale(product.Object3DScale() + 130.f);
+    Object& model =
+        Instantiate(product.Object3D(), {.parent = spawnPoint}).SetLocalScale(product.Object3DScale() + 130.f);
     return model.SetLocalPosition(model.LocalPosition() + product.Object3DPosition() + Vec3(0, 60, 0));
 }
 
@@ -102,7 +110,8 @@ void native_shop::BeginPurchaseEffects() {
 }
 
 void native_shop::ReportApplied(const Product& product) {
-    FindByType<AnalyticsManager>()->NewItemApplied(SaturatingAdd(Prefs().GetInt("Level"), 1), product.Object3D().name);
+    FindByType<AnalyticsManager>()->NewItemApplied(SaturatingAdd(Prefs().GetInt("Level"), 1),
+                                                   product.Object3D().name);
 }
 
 }  // namespace bv

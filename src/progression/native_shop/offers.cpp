@@ -72,12 +72,13 @@ void NativeShopRewardButton::GetTargetProduct() {
     const Ref<NativeShopProductPreView> offer = Owner().Parent()->Get<NativeShopProductPreView>();
     FindByType<AnalyticsManager>()->UnlockClicked(offer->CurrentProduct()->Object3D().name, 0, "reward");
     ScenManager()->AdsManager()->ShowRewarded("shop_kpvo", WhileAlive([offer] {
-        ReportApplied(*offer->CurrentProduct());
-        offer->Complete();
-    }));
+                                                  ReportApplied(*offer->CurrentProduct());
+                                                  offer->Complete();
+                                              }));
 }
 
-void NativeShopRewardProductWindow::InitialCurrentProductInfo(const ProductRef& product, NativeShopDefaultButton& button) {
+void NativeShopRewardProductWindow::InitialCurrentProductInfo(const ProductRef& product,
+                                                              NativeShopDefaultButton& button) {
     _currentProduct = product;
     _nativeShopDefaultButton = button;
     _closing = false;
@@ -89,10 +90,11 @@ void NativeShopRewardProductWindow::GetProduct() {
     const std::string id = std::to_string(_currentProduct->Id());
     FindByType<AnalyticsManager>()->UnlockClicked(id, 0, "Reward");
     ScenManager()->AdsManager()->ShowRewarded("", WhileAlive([this, id, button = _nativeShopDefaultButton] {
-        button->Offer().Complete();
-        FindByType<AnalyticsManager>()->NewItemApplied(_baseWrapper->GetCurrentLevel(), id);
-        CloseRewardWindow();
-    }));
+                                                  button->Offer().Complete();
+                                                  FindByType<AnalyticsManager>()->NewItemApplied(
+                                                      _baseWrapper->GetCurrentLevel(), id);
+                                                  CloseRewardWindow();
+                                              }));
 }
 
 void NativeShopRewardProductWindow::CloseRewardWindow() {

@@ -35,7 +35,8 @@ void NativeShopRewardProductTitle::OnStart() {
 }
 
 void NativeShopRewardProductsInfo::DisableFreeButtons() {
-    for (const auto& each : Owner().GetAllInChildren<NativeShopRewardProductState>()) each->freeButton->SetActive(false);
+    for (const auto& each : Owner().GetAllInChildren<NativeShopRewardProductState>())
+        each->freeButton->SetActive(false);
 }
 
 void NativeShopRewardProductsInfo::UpdateReceivedProducts() {
@@ -54,11 +55,13 @@ void NativeShopRewardProductState::FreeOpenCase() {
 void NativeShopRewardProductState::GetTargetProduct() {
     const bool best = Cases().TotalCountReceivedProducts == kCasesBeforeBestPrize;
     const ProductRef prize = best ? nativeShopRewardProductTitle->CurrentProduct() : nullptr;
-    FindByType<AnalyticsManager>()->UnlockClicked(prize ? prize->Object3D().name : std::to_string(_diamondNumberToGet), 0, "reward");
+    FindByType<AnalyticsManager>()->UnlockClicked(
+        prize ? prize->Object3D().name : std::to_string(_diamondNumberToGet), 0, "reward");
     rewardButton->Get<ScreensRewardButtonState>()->UseUp();
     IAdsManagerView& ads = *ScenManager()->AdsManager();
     if (best) return ads.ShowRewarded(kPlacement, WhileAlive([this] { OpenWithBestPrize(); }));
-    ads.ShowRewardedReverse(kPlacement, WhileAlive([this] { OpenWithCrystals(TotalPrizesReceived2, *diamondsToGetController2); }));
+    ads.ShowRewardedReverse(
+        kPlacement, WhileAlive([this] { OpenWithCrystals(TotalPrizesReceived2, *diamondsToGetController2); }));
 }
 
 void NativeShopRewardProductState::OpenWithCrystals(const char* counterKey, const Object& table) {

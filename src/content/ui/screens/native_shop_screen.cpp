@@ -22,7 +22,8 @@ Object& AddCounter(Object& panel, std::string name) {
     Object& counter = Node(panel, std::move(name)).SetActive(false);
     shop::Counter(counter, kCounterHeight);
     counter.Add<AudioSource>();
-    counter.Add<Animator>().AddState("Rise").Offset(counter, {{kArrival, {0, -1300, 0}}, {kArrival + 0.5f, {}, Ease::Out}});
+    counter.Add<Animator>().AddState("Rise").Offset(counter,
+                                                    {{kArrival, {0, -1300, 0}}, {kArrival + 0.5f, {}, Ease::Out}});
     return counter;
 }
 
@@ -38,7 +39,10 @@ Button& VideoButton(Object& parent, std::string name, const Place& place, std::s
 /// Where a model goes so that its middle is at that place, swaying.
 Object& ModelPoint(Object& parent, const Place& place, float scale) {
     Object& stand = Node(parent, "Stand", place).SetLocalScale(scale);
-    stand.Add<Animator>().AddState("Sway").Rotation(stand, {{0, {0, -18, 0}}, {1.4f, {0, 18, 0}}, {2.8f, {0, -18, 0}}}).Loop();
+    stand.Add<Animator>()
+        .AddState("Sway")
+        .Rotation(stand, {{0, {0, -18, 0}}, {1.4f, {0, 18, 0}}, {2.8f, {0, -18, 0}}})
+        .Loop();
     return Node(stand, "ModelPoint", Centre(0, -60, 0, 0));
 }
 
@@ -52,17 +56,20 @@ Object& CheckMark(Object& parent, std::string name, const Place& place) {
 }
 
 void AddExit(Object& counter, NativeShopMonoBehaviour& shop, int nextSegment) {
-    Button& exit = ChunkyButton(counter, "Button_Exit", Bottom(0, kBannerHeight + 76, 560, 112), kBlue, {"EXIT STORE"});
+    Button& exit =
+        ChunkyButton(counter, "Button_Exit", Bottom(0, kBannerHeight + 76, 560, 112), kBlue, {"EXIT STORE"});
     exit.onClick.Add(shop, &NativeShopMonoBehaviour::Leave, nextSegment, kShopExitSeconds);
     exit.onClick.Add(RideOutOfShop);
 }
 
 void AddOffer(NativeShopDefaultState& store, int column, const char* group, Color color) {
-    Object& card = Node(store.Owner(), fmt::format("Offer_{}", column + 1), Bottom((column - 1) * kColumn, 520, 250, 480));
+    Object& card =
+        Node(store.Owner(), fmt::format("Offer_{}", column + 1), Bottom((column - 1) * kColumn, 520, 250, 480));
     auto& offer = card.Add<NativeShopProductPreView>();
     offer.targetGroupId = group;
     offer.productBoughtSound = sounds::ShopReveal();
-    offer.greenFrame = store.greenFrames.emplace_back(Shape(card, "Frame", Top(0, 125, 266, 266), kGreen, 42).Owner().SetActive(false));
+    offer.greenFrame = store.greenFrames.emplace_back(
+        Shape(card, "Frame", Top(0, 125, 266, 266), kGreen, 42).Owner().SetActive(false));
     Shape(card, "Picture", Top(0, 125, 250, 250), color.Lighter(0.55f), 34).bottomColor = color;
     Icon(card, "Glow", "glow", Top(0, 125, 240, 240), kWhite.WithAlpha(0.7f));
     offer.spawnProductModelPoint = ModelPoint(card, Top(0, 125, 0, 0), 1.85f);
@@ -77,7 +84,8 @@ void AddOffer(NativeShopDefaultState& store, int column, const char* group, Colo
     buy.onClick.Add(forCrystals, &NativeShopDefaultButton::GetTargetProduct);
     store.nativeShopButtons.emplace_back(forCrystals);
 
-    Button& video = VideoButton(card, "Button_Video", Bottom(0, 52, 250, 104), MorvenexGameL10NFactory::Create()->Free());
+    Button& video =
+        VideoButton(card, "Button_Video", Bottom(0, 52, 250, 104), MorvenexGameL10NFactory::Create()->Free());
     video.onClick.Add(video.Owner().Add<NativeShopRewardButton>(), &NativeShopRewardButton::GetTargetProduct);
     offer.unlockProductButton = {buy.Owner(), video.Owner()};
 }
@@ -122,7 +130,8 @@ NativeShopRewardProductState& AddCase(Object& cases, int column) {
 
     Object& holder = Node(cell, "Holder", Centre(0, -30, 0, 0));
     state.caseHolder = holder.Add<Animator>();
-    state.caseHolder->AddTriggeredState("UpdateCasePositionTrigger").Offset(holder, {{0, {}}, {0.12f, {0, 22, 0}, Ease::Out}, {0.4f, {}, Ease::Bounce}});
+    state.caseHolder->AddTriggeredState("UpdateCasePositionTrigger")
+        .Offset(holder, {{0, {}}, {0.12f, {0, 22, 0}, Ease::Out}, {0.4f, {}, Ease::Bounce}});
     Object& stage = Stage(holder, {}, 88);
     const ChestModel chest = StandChest(stage, ChestLook::Royal);
     state.currentCaseModel = stage.Add<Animator>();
@@ -180,12 +189,16 @@ Object& AddPopUpOffer(Object& panel) {
     Icon(card, "Rays", "rays", Top(0, 310, 410, 410)).Owner().Add<SpotlightEffects>();
     offer.productModelSpawn = ModelPoint(card, Top(0, 310, 0, 0), 3);
     SkipLabelsTo(card, 131);
-    VideoButton(card, "Button_Claim", Bottom(0, 230, 480, 136), "CLAIM").onClick.Add(offer, &NativeShopRewardProductWindow::GetProduct);
-    TextButton(card, "Button_NoThanks", Bottom(0, 94, 480, 100), "NO THANKS", kSoftInk).onClick.Add(offer, &NativeShopRewardProductWindow::CloseRewardWindow);
+    VideoButton(card, "Button_Claim", Bottom(0, 230, 480, 136), "CLAIM")
+        .onClick.Add(offer, &NativeShopRewardProductWindow::GetProduct);
+    TextButton(card, "Button_NoThanks", Bottom(0, 94, 480, 100), "NO THANKS", kSoftInk)
+        .onClick.Add(offer, &NativeShopRewardProductWindow::CloseRewardWindow);
     Ribbon(card, "CHOOSE A BLADE", Top(0, 10, 580, 116), kBlue, 48);
 
     Animator& animator = window.Add<Animator>();
-    animator.AddState("Show").Alpha(window, {{0, 0}, {0.15f, 1}}).Scale(card, {{0, 0.7f}, {0.3f, 1, Ease::Overshoot}});
+    animator.AddState("Show")
+        .Alpha(window, {{0, 0}, {0.15f, 1}})
+        .Scale(card, {{0, 0.7f}, {0.3f, 1, Ease::Overshoot}});
     animator.AddTriggeredState(NativeShopRewardProductWindow::kCloseTrigger)
         .Alpha(window, {{0, 1}, {0.2f, 0}})
         .Call(0.2f, offer, &NativeShopRewardProductWindow::DisableCurrentWindow);
