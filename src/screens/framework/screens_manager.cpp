@@ -19,7 +19,7 @@ void MorvenexScreensManager::OnWake() {
     _progressBar = Owner().GetInChildren<ProgressBar>(Among::All);
     _rateUsTimeTable = FindByType<RateUsTimeTable>();
     _analitics = FindByType<AnalyticsManager>();
-    if (_finalScreen) _iFinalScreen = _finalScreen->Get<IFinalScreen>();
+    _iFinalScreen = _finalScreen->Get<IFinalScreen>();
     if (const Ref<Object> ads = FindByName(_adsManagerObjectName)) _adsManager = ads->Get<IAdsManagerView>();
 }
 
@@ -33,12 +33,13 @@ void MorvenexScreensManager::OnStart() {
 }
 
 void MorvenexScreensManager::FindScreens() {
-    const auto list = [&](const char* name) {
-        const Ref<Object> screen = Owner().FindChild(name);
-        if (screen) _screenObjects.push_back(screen);
-        return screen;
+    const auto find = [&](const char* name) {
+        const Ref<Object> child = Owner().FindChild(name);
+        if (!child) Throw("{} are not found!", name);
+        return child;
     };
-    _reusableUI = Owner().FindChild("ReusableUI");
+    const auto list = [&](const char* name) { return _screenObjects.emplace_back(find(name)); };
+    _reusableUI = find("ReusableUI");
     _startScreen = list("StartScreen");
     _settingsScreen = list("Settings");
     _GDRPScreen = list("GDPR");
@@ -56,10 +57,6 @@ void MorvenexScreensManager::FindScreens() {
 }
 
 void MorvenexScreensManager::Show(Ref<Object> screen) {
-    if (!screen) {
-        Log::Warning("this scene has no such screen");
-        return;
-    }
     // One that is still on its way out has lost its parts, and only being enabled anew brings them back.
     if (const auto hidden = _hidden.extract(screen.Pointer())) {
         hidden.mapped().Stop();
@@ -82,7 +79,7 @@ void MorvenexScreensManager::HideAllScreens(bool active, Ref<Object> exception) 
 
 Routine MorvenexScreensManager::HideScreen(Ref<Object> screen) {
     // Another screen may push the open shop away, and the balance must not go with it.
-    if (_globalDiamondsObject && _globalDiamondsObject->Parent() == screen)
+    if (_globalDiamondsObject->Parent() == screen)
         _globalDiamondsObject->SetParent(_reusableUI);
     for (const Ref<Object>& child : screen->Children()) {
         const Ref<ScreenStateReader> reader = child->Get<ScreenStateReader>();
@@ -129,7 +126,7 @@ void MorvenexScreensManager::ShowRestartScreen() {
 void MorvenexScreensManager::ShowShopScreen() {
     Show(_shopScreen);
     _analitics->ShopOpened(_gameWrapper->GetCurrentLevel(), _gameWrapper->GetCurrencyAmount());
-    if (_shopScreen) _globalDiamondsObject->SetParent(_shopScreen);
+    _globalDiamondsObject->SetParent(_shopScreen);
 }
 
 void MorvenexScreensManager::HideShopScreen() {
@@ -139,12 +136,12 @@ void MorvenexScreensManager::HideShopScreen() {
 }
 
 void MorvenexScreensManager::SetDiamondsToFinalScreen(int diamondsCount) {
-    if (_iFinalScreen) _iFinalScreen->SetDiamondResult(diamondsCount);
-    if (_rateUsScreenComponent) _rateUsScreenComponent->SetScore(diamondsCount);
+    _iFinalScreen->SetDiamondResult(diamondsCount);
+    _rateUsScreenComponent->SetScore(diamondsCount);
 }
 
 void MorvenexScreensManager::SetStarsToFinalScreen(int starsCount) {
-    if (_iFinalScreen) _iFinalScreen->SetStarsResult(starsCount);
+    _iFinalScreen->SetStarsResult(starsCount);
 }
 
 void MorvenexScreensManager::AddChestRoomKey() {
