@@ -79,8 +79,7 @@ void MorvenexScreensManager::HideAllScreens(bool active, Ref<Object> exception) 
 
 Routine MorvenexScreensManager::HideScreen(Ref<Object> screen) {
     // Another screen may push the open shop away, and the balance must not go with it.
-    if (_globalDiamondsObject->Parent() == screen)
-        _globalDiamondsObject->SetParent(_reusableUI);
+    if (_globalDiamondsObject->Parent() == screen) _globalDiamondsObject->SetParent(_reusableUI);
     for (const Ref<Object>& child : screen->Children()) {
         const Ref<ScreenStateReader> reader = child->Get<ScreenStateReader>();
         if (reader && reader->MainPreset()) continue;
