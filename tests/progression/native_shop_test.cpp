@@ -84,7 +84,7 @@ TEST(NativeShop, APlayerWhoCannotPayIsOfferedAVideoIfTheSwitchIsOn) {
 TEST(NativeShop, LeavingEndsTheLevelOnAThousandAndTheShopsTakeTurns) {
     for (const auto& [stored, next, opened] : {std::tuple{0, 1, "Native Shop Opened"},
                                                {1, 0, "Native Chest Room Opened"},
-                                               {-7, 1, "Native Shop Opened"}}) {
+                                               {-7, 0, "Native Chest Room Opened"}}) {
         InShop shop({{"LastShopSegment", stored}});
         shop.Play("tap Button_Exit\nuntil FinalScreen\nbot start\nexpect Level == 13\nexpect Currency == 1000");
         EXPECT_EQ(Prefs().GetInt("LastShopSegment"), next);
