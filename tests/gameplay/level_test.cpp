@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/find.h"
+#include "engine/scene/resources.h"
 #include "gameplay/cutting/collectibles.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/level/level_loader.h"
@@ -28,6 +29,26 @@ TEST(LevelTable, EveryRowNamesBlocksThatExist) {
     const std::vector<Prefab> assets = LevelAssets(Assets::Text("levels.tsv"));
     EXPECT_EQ(assets.size(), 56u);
     for (const Prefab& asset : assets) EXPECT_NO_THROW(Instantiate(asset)) << asset.name;
+}
+
+TEST(LevelTable, UsesEveryBlockAndHasKeysAndHostagesOftenEnoughForTheMissions) {
+    TestEngine engine;
+    InstallBlocks();
+    std::set<std::string> unused;
+    for (const Prefab& block : Use<Resources>().All<Prefab>(LevelComposition::kBlockFolder)) unused.insert(block.name);
+    int sinceKey = 0, sinceHostage = 0;
+    for (const Prefab& asset : LevelAssets(Assets::Text("levels.tsv"))) {
+        const CompositionRef level = ToLevelComposition(Instantiate(asset));
+        sinceKey = std::ranges::count(level->ExistKey(), true) > 0 ? 0 : sinceKey + 1;
+        ++sinceHostage;
+        for (const Prefab& block : level->Blocks()) {
+            unused.erase(block.name);
+            if (block.name.starts_with("Block-Hostage")) sinceHostage = 0;
+        }
+        EXPECT_LE(sinceKey, 2) << asset.name;
+        EXPECT_LE(sinceHostage, 5) << asset.name;
+    }
+    EXPECT_THAT(unused, testing::IsEmpty());
 }
 
 TEST(LevelTable, ABadRowIsReportedWithItsLine) {

@@ -42,6 +42,7 @@ inline const std::vector<BenchScene> kBenchScenes{
     {"crowd", {}, "bot start", "wait 2", Crowd},
     {"cut", {}, "bot start\nhold 1\nwait 0.2", "wait 1.5", WallsToCut<400>},
     {"cut_in_large_level", {}, "bot start\nhold 1\nwait 0.2", "wait 1.5", WallsToCut<1600>},
+    {"heaviest_level", {{"Level", 34}}, "bot start", "bot approach"},
     {"chest_box",
      {{"ChestBoxProgress", 99}},
      "bot finish\nwait 4\ntap GetXButtonInitialization/Button_NoThanks\nuntil ChestBoxScreen\nwait 1\n"

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/ui/image.h"
+#include "gameplay/cutting/cutable_object.h"
 #include "gameplay/finishes/drum_finish.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/level/map_builder.h"
@@ -75,6 +76,7 @@ void Bot::Finish() {
     const MapBuilder& map = *FindByType<MapBuilder>();
     const std::int64_t began = Time().tick;
     _report = {.level = map.CurrentLevel(), .finish = map.Segments().back()->Owner().Name()};
+    _report.cubes = FindByType<CuttingLevelProgress>()->TotalCubes();
     PlayUntil([] { return situation::Showing("FinalScreen"); });
     _report.seconds = static_cast<double>(Time().tick - began) / kTicksPerSecond;
     _report.stars = ResultStarsWrapper::GetResultLevelStars();
@@ -120,6 +122,7 @@ void Bot::Move() {
     _waits = 0;
     const int slip = _sloppy ? static_cast<int>(std::lround(_random.Range(-kSloppiness, kSloppiness))) : 0;
     ++_report.moves;
+    if (_surveying && hold) _report.tightest = std::min(_report.tightest.value_or(INT32_MAX), SafeSpan(_session, *hold));
     if (MakeMove(_session, hold.value_or(PromisingHolds().front()) + slip).kind != Outcome::Kind::Failed) return;
     if (++_report.fails >= kMostTries) Throw("level {} was not finished in {} tries", _report.level, kMostTries);
 }

@@ -21,6 +21,8 @@ public:
     void Finish();
     /// Plays that many levels and the screens between them, declining ads, and ends as `Start` does.
     void Levels(int count);
+    /// Has the reports give each level's tightest move, which takes many more trials.
+    void Survey() { _surveying = true; }
     /// Plays until the hero stands ready on the last ground before the finish, or a finish has him.
     void Approach();
 
@@ -34,7 +36,7 @@ private:
     void AnswerScreen();
 
     Session& _session;
-    bool _sloppy;
+    bool _sloppy, _surveying = false;
     RandomSource _random;
     StallWatch _stall;
     LevelReport _report;

@@ -90,7 +90,8 @@ void RunBot(Session& session, const Words& words) {
     if (words[0] == "start" && count == 1) return bot.Start();
     if (words[0] == "approach" && count == 1) return bot.Approach();
     if (words[0] == "finish" && count == 1) return bot.Finish();
-    if (words[0] == "levels" && count == 2) return bot.Levels(static_cast<int>(words.Number(1)));
+    if (words[0] == "survey") bot.Survey();
+    if ((words[0] == "levels" || words[0] == "survey") && count == 2) return bot.Levels(static_cast<int>(words.Number(1)));
     Throw("the bot cannot \"{}\"", words.Rest());
 }
 
@@ -121,7 +122,7 @@ const std::vector<Command>& Commands() {
         {"expect", "KEY OP VALUE", 3, 99, Expect},
         {"labels", "", 0, 0, CheckLabels},
         {"shot", "FILE.png", 1, 1, [](S s, W w) { s.Picture().SavePng(w[0]); }},
-        {"bot", "start|approach|finish|levels N [sloppy]", 1, 3, RunBot},
+        {"bot", "start|approach|finish|levels N|survey N [sloppy]", 1, 3, RunBot},
         {"monkey", "SECONDS", 1, 1, [](S s, W w) { Monkey(s, w.Number(0)); }},
         {"state", "", 0, 0, [](S, W) { fmt::print("{}\n", StateReport()); }},
     };

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLongestMoveTicks = 12 * kTicksPerSecond;
 constexpr int kSteadyTicks = 6;
-constexpr int kShortestBlade = 7, kAmpleMargin = 7;
+constexpr int kShortestBlade = 7, kFairMargin = 7, kAmpleMargin = 13;
 
 /// Where each unit of the way ahead could be landed on, from the foot of the blade.
 std::vector<std::optional<Vec2>> ReadGround(const Vec3& foot, int length) {
@@ -55,7 +55,7 @@ float Merit(float length, const std::vector<std::optional<Vec2>>& landings, cons
     while (margin < kAmpleMargin && level(margin + 1) && level(-margin - 1)) ++margin;
     const auto missed = std::ranges::count_if(
         cubes, [&](const Vec2& cube) { return cube.x < at.x - 2 && glm::length(cube) > length + 3; });
-    return margin * 40.f + length - 2.f * static_cast<float>(missed);
+    return std::min(margin, kFairMargin) * 30.f + margin * 10.f + length - 2.f * static_cast<float>(missed);
 }
 
 /// Plays in a copy of the process.
@@ -111,6 +111,17 @@ Outcome MakeMove(Session& session, int holdTicks) {
 
 Outcome TryMove(Session& session, int holdTicks) {
     return InCopy(session, holdTicks, [&] { return MakeMove(session, holdTicks); });
+}
+
+int SafeSpan(Session& session, int holdTicks) {
+    constexpr int kWide = 30;
+    int span = 1;
+    for (const int step : {1, -1}) {
+        for (int hold = holdTicks + step; hold > 0 && span < kWide; hold += step, ++span) {
+            if (TryMove(session, hold).kind == Outcome::Kind::Failed) break;
+        }
+    }
+    return span;
 }
 
 int TryLastMove(Session& session, int waitTicks, int holdTicks) {

@@ -31,6 +31,9 @@ Outcome TryMove(Session& session, int holdTicks);
 /// Likewise, what the level would pay for that move after that wait; 0 if it would not end.
 int TryLastMove(Session& session, int waitTicks, int holdTicks);
 
+/// How many holds in a row, that one among them, would not fail. It counts no further than half a second.
+int SafeSpan(Session& session, int holdTicks);
+
 /// Every hold worth trying from where the hero stands, in ticks, by how well the ground and the cubes ahead suit
 /// it.
 std::vector<int> PromisingHolds();

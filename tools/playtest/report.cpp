@@ -75,7 +75,9 @@ std::string FinalReport(const Session& session) {
                           {"fails", level.fails},
                           {"seconds", std::round(level.seconds * 10) / 10},
                           {"stars", level.stars},
-                          {"reward", level.reward}});
+                          {"reward", level.reward},
+{"cubes", level.cubes}});
+        if (level.tightest) levels.back()["tightest"] = std::round(100.0 * *level.tightest / kTicksPerSecond) / 100;
     }
     const std::vector<std::string> errors = session.Errors();
     return Line({{"ok", errors.empty()},

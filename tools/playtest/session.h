@@ -29,7 +29,8 @@ struct LevelReport {
     std::string finish;
     int moves = 0, fails = 0;
     double seconds = 0;
-    int stars = 0, reward = 0;
+    int stars = 0, reward = 0, cubes = 0;
+    std::optional<int> tightest;  // ticks
 };
 
 /// The real game, with no window and a virtual clock. One exists at a time.

@@ -50,6 +50,8 @@ void InstallBlocks() {
         }
     };
     install("Basic", BasicBlocks());
+    install("Scenic", ScenicBlocks());
+    install("Leap", LeapBlocks());
     install("Hazard", HazardBlocks());
     install("Mechanism", MechanismBlocks());
     install("Rush", RushBlocks());

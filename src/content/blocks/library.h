@@ -10,6 +10,8 @@ namespace bv {
 
 // The families of blocks, one to a file.
 std::vector<BlockRecipe> BasicBlocks();
+std::vector<BlockRecipe> ScenicBlocks();
+std::vector<BlockRecipe> LeapBlocks();
 std::vector<BlockRecipe> HazardBlocks();
 std::vector<BlockRecipe> MechanismBlocks();
 std::vector<BlockRecipe> RushBlocks();
