@@ -35,7 +35,8 @@ TEST(LevelTable, UsesEveryBlockAndHasKeysAndHostagesOftenEnoughForTheMissions) {
     TestEngine engine;
     InstallBlocks();
     std::set<std::string> unused;
-    for (const Prefab& block : Use<Resources>().All<Prefab>(LevelComposition::kBlockFolder)) unused.insert(block.name);
+    for (const Prefab& block : Use<Resources>().All<Prefab>(LevelComposition::kBlockFolder))
+        unused.insert(block.name);
     int sinceKey = 0, sinceHostage = 0;
     for (const Prefab& asset : LevelAssets(Assets::Text("levels.tsv"))) {
         const CompositionRef level = ToLevelComposition(Instantiate(asset));

@@ -122,7 +122,8 @@ void Bot::Move() {
     _waits = 0;
     const int slip = _sloppy ? static_cast<int>(std::lround(_random.Range(-kSloppiness, kSloppiness))) : 0;
     ++_report.moves;
-    if (_surveying && hold) _report.tightest = std::min(_report.tightest.value_or(INT32_MAX), SafeSpan(_session, *hold));
+    if (_surveying && hold)
+        _report.tightest = std::min(_report.tightest.value_or(INT32_MAX), SafeSpan(_session, *hold));
     if (MakeMove(_session, hold.value_or(PromisingHolds().front()) + slip).kind != Outcome::Kind::Failed) return;
     if (++_report.fails >= kMostTries) Throw("level {} was not finished in {} tries", _report.level, kMostTries);
 }

@@ -91,7 +91,8 @@ void RunBot(Session& session, const Words& words) {
     if (words[0] == "approach" && count == 1) return bot.Approach();
     if (words[0] == "finish" && count == 1) return bot.Finish();
     if (words[0] == "survey") bot.Survey();
-    if ((words[0] == "levels" || words[0] == "survey") && count == 2) return bot.Levels(static_cast<int>(words.Number(1)));
+    if ((words[0] == "levels" || words[0] == "survey") && count == 2)
+        return bot.Levels(static_cast<int>(words.Number(1)));
     Throw("the bot cannot \"{}\"", words.Rest());
 }
 

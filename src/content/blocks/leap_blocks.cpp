@@ -14,7 +14,8 @@ void Island(Block& block) {
     block.Ground(20).Gap(kGap).Ground(kWidth).Gap(kGap).Ground(34);
     block.Cubes(Lozenge(5), {.x = 20 + kGap / 2, .lift = 4});
     block.Cubes(Ring(6, 2), {.x = 98 - kGap / 2, .lift = 3});
-    block.CrystalArc({.pivot = 12, .radius = kMiddle - 12, .count = 4, .from = 40, .to = 82}).Crystal({98 - kGap / 2, 15, 0});
+    block.CrystalArc({.pivot = 12, .radius = kMiddle - 12, .count = 4, .from = 40, .to = 82})
+        .Crystal({98 - kGap / 2, 15, 0});
     block.KeyPoint({kMiddle, 8});
 }
 
@@ -23,7 +24,8 @@ template <int kWidth>
 void Stones(Block& block) {
     constexpr float kGap = (78 - kWidth) / 2.f, kPitch = kGap + kWidth;
     block.Ground(20).Gap(kGap).Ground(kWidth).Gap(kGap).Step(6).Ground(kWidth).Gap(kGap).Step(-6).Ground(40);
-    for (int i = 0; i < 3; ++i) block.Cubes(i == 1 ? Disc(4) : Lozenge(5), {.x = 20 + kGap / 2 + kPitch * i, .lift = 6});
+    for (int i = 0; i < 3; ++i)
+        block.Cubes(i == 1 ? Disc(4) : Lozenge(5), {.x = 20 + kGap / 2 + kPitch * i, .lift = 6});
     block.CrystalArc({.pivot = 12, .radius = 8 + kGap + kWidth / 2.f, .count = 3, .from = 50, .to = 82});
     block.CrystalArc({.pivot = 20 + kGap + kWidth / 2.f, .radius = kPitch, .count = 3, .from = 45});
     block.KeyPoint({20 + kPitch * 2 - kWidth / 2.f, 16});
@@ -53,7 +55,8 @@ void Valley(Block& block) {
     block.Ground(20).Gap(18).Step(-10).Ground(40).Gap(18).Step(10).Ground(40);
     block.Cubes(Arch(7, 2, 3), {.x = 58});
     block.Cubes(Tower(4, 9), {.x = 114});
-    block.CrystalRow({58, -6, 0}, {58, 2, 0}, 2).CrystalArc({.pivot = 66, .radius = 44, .count = 3, .from = 25, .to = 60});
+    block.CrystalRow({58, -6, 0}, {58, 2, 0}, 2)
+        .CrystalArc({.pivot = 66, .radius = 44, .count = 3, .from = 25, .to = 60});
     block.KeyPoint({34, 14});
 }
 
@@ -81,9 +84,10 @@ void Slabs(Block& block) {
 }  // namespace
 
 std::vector<BlockRecipe> LeapBlocks() {
-    return {{"Island28", Island<28>}, {"Island22", Island<22>}, {"Island18", Island<18>}, {"Island14", Island<14>}, {"Island12", Island<12>},
-            {"Stones24", Stones<24>}, {"Stones19", Stones<19>}, {"Stones15", Stones<15>}, {"Chasm", Chasm},
-            {"Summit", Summit},       {"Valley", Valley},       {"Thorns", Thorns},       {"Slabs", Slabs}};
+    return {{"Island28", Island<28>}, {"Island22", Island<22>}, {"Island18", Island<18>}, {"Island14", Island<14>},
+            {"Island12", Island<12>}, {"Stones24", Stones<24>}, {"Stones19", Stones<19>}, {"Stones15", Stones<15>},
+            {"Chasm", Chasm},         {"Summit", Summit},       {"Valley", Valley},       {"Thorns", Thorns},
+            {"Slabs", Slabs}};
 }
 
 }  // namespace bv

@@ -33,7 +33,8 @@ void Terrace(Block& block) {
     block.Ground(22).Step(6).Ground(46).Step(-6).Ground(48);
     block.Cubes(kAbove, {.x = 42});
     block.Cubes(kBelow, {.x = 92});
-    block.CrystalArc({.pivot = 4, .radius = 50, .count = 3, .from = 25, .to = 45}).CrystalRow({68, 14, 0}, {76, 10, 0}, 2);
+    block.CrystalArc({.pivot = 4, .radius = 50, .count = 3, .from = 25, .to = 45})
+        .CrystalRow({68, 14, 0}, {76, 10, 0}, 2);
     block.KeyPoint({66, 22});
 }
 
