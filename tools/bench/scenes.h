@@ -52,7 +52,7 @@ inline const std::vector<BenchScene> kBenchScenes{
      {{"ChestRoomKeys", 3}},
      "bot finish\nwait 4\ntap GetXButtonInitialization/Button_NoThanks\nuntil ChestRoomScreen\nwait 1.2",
      "tap Chest_1\ntap Chest_5\nwait 2"},
-    {"ferris_wheel", {{"Level", 5}}, "bot approach\nuntil Sight\nwait 5.3", "hold 0.05\nwait 1.7"},
+    {"ferris_wheel", {{"Level", 5}}, "bot start\nhold 1\nuntil Sight\nwait 5.3", "hold 0.05\nwait 1.7", [](Block&) {}},
     {"well", {{"Level", 11}}, "bot start\nhold 0.45\nwait 2\nhold 0.75", "wait 4", [](Block&) {}},
     {"sledgehammer", {{"Level", 10}}, "bot start\nhold 0.97\nuntil !Pointer", "wait 5", [](Block&) {}},
     {"level_complete", {}, "bot start\nbot finish\nwait 2.5\ntap Button_NoThanks\nwait 0.1", "wait 1.2"},
