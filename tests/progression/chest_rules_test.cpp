@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <numeric>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "engine/ui/label.h"
 #include "progression/chests/chest_prize.h"
@@ -15,7 +15,8 @@ namespace {
 
 /// An inactive catalogue of those ids and groups, where every unlock costs 10 more than the last.
 ProductsContainer& AddCatalogue(TestEngine& game, const std::vector<std::pair<int, std::string>>& items) {
-    auto& catalogue = game.AddRoot("Catalogue").SetTag(ProductsContainer::kTag).SetActive(false).Add<ProductsContainer>();
+    auto& catalogue =
+        game.AddRoot("Catalogue").SetTag(ProductsContainer::kTag).SetActive(false).Add<ProductsContainer>();
     for (const auto& [id, group] : items) {
         catalogue._products.push_back(std::make_shared<Product>(Product{id, "hat", group}));
     }
@@ -73,7 +74,8 @@ TEST(ChestRoomDraw, ThreeKeysReachTheFirstRoomsPrizeAndLaterOnesFollowTheOdds) {
 
 TEST(VipRewardSet, IsOwnedAfterTheFirstOpeningAndRaisesNoPrice) {
     TestPlatform game;
-    auto& catalogue = AddCatalogue(game, {{399, "a"}, {400, "a"}, {414, "a"}, {415, "a"}, {500, "b"}, {514, "b"}, {515, "b"}});
+    auto& catalogue =
+        AddCatalogue(game, {{399, "a"}, {400, "a"}, {414, "a"}, {415, "a"}, {500, "b"}, {514, "b"}, {515, "b"}});
     auto& set = catalogue.Owner().Add<VipRewardSet>();
     catalogue.Owner().SetActive(true);
     game.Tick();

@@ -51,7 +51,8 @@ public:
     Block& CrystalArc(const Arc& arc);
     Block& CrystalRow(const Vec3& from, const Vec3& to, int count);
     Block& KeyPoint(const Vec2& position);
-    /// A slab in the air, with its top at that height. The hero can stand on it, and a blade cannot grow through it.
+    /// A slab in the air, with its top at that height. The hero can stand on it, and a blade cannot grow through
+    /// it.
     Object& Ledge(float fromX, float toX, float top);
     /// A spiked post on the ground, which breaks a blade that falls on it.
     Object& SpikedPost(float x, float height);

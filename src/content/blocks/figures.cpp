@@ -31,7 +31,8 @@ Figure Pyramid(int height) {
 
 Figure Stairs(int steps, int stepSize) {
     const int size = steps * stepSize;
-    return Where(size, size, [=](Vec2 p) { return std::floor(p.y / stepSize) <= std::floor((p.x + size / 2.f) / stepSize); });
+    return Where(size, size,
+                 [=](Vec2 p) { return std::floor(p.y / stepSize) <= std::floor((p.x + size / 2.f) / stepSize); });
 }
 
 Figure Disc(int radius) {
@@ -53,7 +54,8 @@ Figure Arch(int radius, int thickness, int legs) {
 }
 
 Figure Lozenge(int radius) {
-    return Where(radius * 2 - 1, radius * 2 - 1, [=](Vec2 p) { return std::abs(p.x) + std::abs(p.y - radius + 0.5f) < radius; });
+    return Where(radius * 2 - 1, radius * 2 - 1,
+                 [=](Vec2 p) { return std::abs(p.x) + std::abs(p.y - radius + 0.5f) < radius; });
 }
 
 // clang-format off

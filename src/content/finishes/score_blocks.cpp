@@ -16,10 +16,12 @@ const MeshRef& FinishLineMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder line;
         const auto shade = [](int a, int b) { return (a + b) % 2 ? kWhite : kDark; };
-        for (int i = 0; i < 16; ++i) line.Box(shade(i / 8, i), {2, 0.2f, 2}, {{-1 - i / 8 * 2, 0.02f, i % 8 * 2 - 7}}, 0);
+        for (int i = 0; i < 16; ++i)
+            line.Box(shade(i / 8, i), {2, 0.2f, 2}, {{-1 - i / 8 * 2, 0.02f, i % 8 * 2 - 7}}, 0);
         line.Cylinder(kWhite, 0.45f, 26, {{-2, 11, 9}}).Sphere(kGold, 0.9f, {{-2, 24.5f, 9}});
         for (int i = 0; i < 15; ++i) {
-            line.Box(shade(i / 5, i % 5), {0.3f, 2, 2}, {{-2 + Sin(i % 5 * 80.f) * 0.3f, 22.4f - i / 5 * 2, 10.4f + i % 5 * 2}}, 0);
+            line.Box(shade(i / 5, i % 5), {0.3f, 2, 2},
+                     {{-2 + Sin(i % 5 * 80.f) * 0.3f, 22.4f - i / 5 * 2, 10.4f + i % 5 * 2}}, 0);
         }
         return line.Build();
     }();
@@ -28,7 +30,9 @@ const MeshRef& FinishLineMesh() {
 
 /// Undoes the block's scale for what sits on it, also while that changes.
 void KeepTrueSize(Object& fitting) {
-    const auto fit = [fitting = Ref(fitting)](float) { fitting->SetLocalScale(1.f / fitting->Parent()->WorldScale()); };
+    const auto fit = [fitting = Ref(fitting)](float) {
+        fitting->SetLocalScale(1.f / fitting->Parent()->WorldScale());
+    };
     fit(0);
     fitting.Add<Animator>().AddState("Fit").Drive({{1, 0}}, fit).Loop();
 }
@@ -55,13 +59,18 @@ Color ScoreColor(float share) {
 }
 
 SimpleFinish& AddScoreBlock(Object& parent, const Vec3& position, const Vec2& size, Score score, Color color) {
-    static const MeshRef pillar = MeshBuilder().Box(kWhite, Vec3(1), {{0.5f, -0.5f, 0}}, 0).Fade(Rgb(0x8f8fc4), 0, -1).Build();
-    Object& block = AddModel(parent, "ScoreBlock", pillar, {position, {}, {size, kRoadWidth}}, MakeMaterial({.color = color, .receivesShadows = true}));
+    static const MeshRef pillar =
+        MeshBuilder().Box(kWhite, Vec3(1), {{0.5f, -0.5f, 0}}, 0).Fade(Rgb(0x8f8fc4), 0, -1).Build();
+    Object& block = AddModel(parent, "ScoreBlock", pillar, {position, {}, {size, kRoadWidth}},
+                             MakeMaterial({.color = color, .receivesShadows = true}));
     block.SetTag("FinishGround").Add<BoxCollider>().SetCentre({0.5f, -0.5f, 0});
 
     Object& fitting = block.AddChild("Top", {0.5f, 0, 0});
     KeepTrueSize(fitting);
-    TextMesh& text = fitting.AddChild("Reward", {0, 0.1f, 0}).SetLocalRotation(Euler(90, 90, 0)).SetLocalScale({1, 1.45f, 1}).Add<TextMesh>();
+    TextMesh& text = fitting.AddChild("Reward", {0, 0.1f, 0})
+                         .SetLocalRotation(Euler(90, 90, 0))
+                         .SetLocalScale({1, 1.45f, 1})
+                         .Add<TextMesh>();
     text.style = {.size = 7, .outline = 0.5f, .outlineColor = color.Darker(0.55f)};
     text.maxWidth = kRoadWidth - 2;
 
@@ -82,7 +91,8 @@ std::vector<Ref<SimpleFinish>> AddScoreRow(Block& block, float blockLength, cons
     std::vector<Ref<SimpleFinish>> finishes;
     for (const Score& score : scores) {
         const Color color = ScoreColor(InverseLerp(least.reward, most.reward, score.reward));
-        finishes.emplace_back(AddScoreBlock(row, kRight * (blockLength * finishes.size()), {blockLength, kPillarHeight}, score, color));
+        finishes.emplace_back(AddScoreBlock(row, kRight * (blockLength * finishes.size()),
+                                            {blockLength, kPillarHeight}, score, color));
         block.Gap(blockLength);
     }
     return finishes;
@@ -111,7 +121,8 @@ void MultiplyingFinish(Block& block) {
 void ScalingRowFinish(Block& block) {
     AddFinishLine(block.Ground(kRunUp));
     auto& scaling = block.Root().Add<ScalingFinish>();
-    for (const auto& finish : AddScoreRow(block, 14, {{60}, {100}, {160}, {80}})) scaling._blocks.push_back(finish->_finishBlock[0]);
+    for (const auto& finish : AddScoreRow(block, 14, {{60}, {100}, {160}, {80}}))
+        scaling._blocks.push_back(finish->_finishBlock[0]);
     scaling._maxFinishLength = 56;
     scaling._minBlockLength = 10;
     scaling._maxBlockLength = 20;

@@ -28,22 +28,29 @@ Voice Whoosh(float length, float from, float to) {
 }  // namespace
 
 const AudioClip& Key() {
-    static const AudioClip clip =
-        MakeClip({"ChestKey", {Click(0, 3200), Click(0.07f, 2500), Click(0.16f, 1500), Chime(0.16f, 93, 0.2f)}, 0.1f});
+    static const AudioClip clip = MakeClip(
+        {"ChestKey", {Click(0, 3200), Click(0.07f, 2500), Click(0.16f, 1500), Chime(0.16f, 93, 0.2f)}, 0.1f});
     return clip;
 }
 
 const AudioClip& Open() {
-    const Voice creak{
-        .wave = Wave::Saw, .length = 0.2f, .pitch = 140, .endPitch = 330, .volume = 0.12f, .decay = 1, .vibrato = 0.1f};
+    const Voice creak{.wave = Wave::Saw,
+                      .length = 0.2f,
+                      .pitch = 140,
+                      .endPitch = 330,
+                      .volume = 0.12f,
+                      .decay = 1,
+                      .vibrato = 0.1f};
     static const AudioClip clip =
         MakeClip({"ChestOpen", {Click(0, 900), creak, Whoosh(0.3f, 500, 3000), Thud(0.18f, 0.5f)}, 0.2f});
     return clip;
 }
 
 const AudioClip& Fall() {
-    static const AudioClip clip = MakeClip(
-        {"ChestFall", {Thud(0, 0.9f), Click(0, 500), Click(0.05f, 4200), Click(0.11f, 5200), Thud(0.2f, 0.3f)}, 0.15f});
+    static const AudioClip clip =
+        MakeClip({"ChestFall",
+                  {Thud(0, 0.9f), Click(0, 500), Click(0.05f, 4200), Click(0.11f, 5200), Thud(0.2f, 0.3f)},
+                  0.15f});
     return clip;
 }
 

@@ -25,7 +25,8 @@ const AudioClip& MissionsDealt() {
 
 const AudioClip& PrizeStamp() {
     static const AudioClip clip = MakeClip([] {
-        Sound sound{"prize_stamp", {{Sine, 0.16f, 0.16f, 190, 70, 0.5f}, {Noise, 0.16f, 0.06f, 1500, 600, 0.2f}}, 0.25f};
+        Sound sound{
+            "prize_stamp", {{Sine, 0.16f, 0.16f, 190, 70, 0.5f}, {Noise, 0.16f, 0.06f, 1500, 600, 0.2f}}, 0.25f};
         Ring(sound, 0, 79, 0.25f);
         Ring(sound, 0.08f, 84, 0.3f);
         Ring(sound, 0.17f, 91, 0.6f);
@@ -37,7 +38,8 @@ const AudioClip& PrizeStamp() {
 const AudioClip& GrandPrize() {
     static const AudioClip clip = MakeClip([] {
         Sound sound{.name = "grand_prize", .room = 0.35f};
-        for (const float beat : {0.f, 0.11f, 0.22f}) sound.voices.push_back({Triangle, beat, 0.1f, Note(67), 0, 0.3f});
+        for (const float beat : {0.f, 0.11f, 0.22f})
+            sound.voices.push_back({Triangle, beat, 0.1f, Note(67), 0, 0.3f});
         for (const float note : {60.f, 72.f, 76.f, 79.f}) {
             sound.voices.push_back({Triangle, 0.34f, 0.9f, Note(note), 0, 0.16f, 0.01f, 3, 0.004f});
         }

@@ -59,20 +59,26 @@ const AudioClip& Heartbeat() {
 
 const AudioClip& HeartBreak() {
     const Voice crack{.wave = Wave::Noise, .length = 0.06f, .pitch = 2600, .volume = 0.3f, .resonance = 4};
-    const Voice sigh{
-        .wave = Wave::Triangle, .at = 0.05f, .length = 0.4f, .pitch = Note(64), .endPitch = Note(55), .volume = 0.18f};
+    const Voice sigh{.wave = Wave::Triangle,
+                     .at = 0.05f,
+                     .length = 0.4f,
+                     .pitch = Note(64),
+                     .endPitch = Note(55),
+                     .volume = 0.18f};
     static const AudioClip clip = MakeClip({"HeartBreak", {crack, sigh}, 0.2f});
     return clip;
 }
 
 const AudioClip& Tick() {
-    static const AudioClip clip = MakeClip(
-        {"MultiplierTick", {{.wave = Wave::Triangle, .length = 0.07f, .pitch = 900, .endPitch = 600, .volume = 0.16f}}});
+    static const AudioClip clip =
+        MakeClip({"MultiplierTick",
+                  {{.wave = Wave::Triangle, .length = 0.07f, .pitch = 900, .endPitch = 600, .volume = 0.16f}}});
     return clip;
 }
 
 const AudioClip& Swish() {
-    static const AudioClip clip = MakeClip({"Swish", {Air(0, 0.16f, 600, 2200, 0.14f), Bell(0.1f, 79, 0.2f, 0.1f)}, 0.1f});
+    static const AudioClip clip =
+        MakeClip({"Swish", {Air(0, 0.16f, 600, 2200, 0.14f), Bell(0.1f, 79, 0.2f, 0.1f)}, 0.1f});
     return clip;
 }
 

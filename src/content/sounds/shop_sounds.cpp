@@ -23,9 +23,8 @@ const AudioClip& ShopPay() {
 }
 
 const AudioClip& ShopTab() {
-    static const AudioClip clip = MakeClip({"shop_tab",
-                                            {{Noise, 0, 0.11f, 900, 2600, 0.2f, 0.03f, 2, 0, 2},
-                                             {Sine, 0.02f, 0.08f, 520, 700, 0.3f}}});
+    static const AudioClip clip = MakeClip(
+        {"shop_tab", {{Noise, 0, 0.11f, 900, 2600, 0.2f, 0.03f, 2, 0, 2}, {Sine, 0.02f, 0.08f, 520, 700, 0.3f}}});
     return clip;
 }
 
@@ -36,7 +35,8 @@ const AudioClip& ShopWear() {
 }
 
 const AudioClip& ShopWearExclusive() {
-    static const AudioClip clip = MakeClip(Arpeggio("shop_wear_exclusive", {74, 81, 86, 90, 93}, 0.05f, 0.5f, 0.35f));
+    static const AudioClip clip =
+        MakeClip(Arpeggio("shop_wear_exclusive", {74, 81, 86, 90, 93}, 0.05f, 0.5f, 0.35f));
     return clip;
 }
 

@@ -19,7 +19,9 @@ Material Starlight() {
 /// The tail of a ribbon, notched at its outer end, which is toward -x.
 const MeshRef& RibbonTail() {
     static const MeshRef mesh =
-        MeshBuilder().Extrude(kWhite, {{-0.9f, 0.4f}, {-0.62f, 0}, {-0.9f, -0.4f}, {0, -0.4f}, {0, 0.4f}}, 0.1f).Build();
+        MeshBuilder()
+            .Extrude(kWhite, {{-0.9f, 0.4f}, {-0.62f, 0}, {-0.9f, -0.4f}, {0, -0.4f}, {0, 0.4f}}, 0.1f)
+            .Build();
     return mesh;
 }
 
@@ -36,11 +38,12 @@ ChestModel StandChest(Object& stage, ChestLook look) {
 }
 
 void Dais(Object& stage, Color cloth) {
-    static const MeshRef steps = MeshBuilder()
-                                     .Sides(32)
-                                     .Lathe(Rgb(0xd9d2ff), {{1.72f, -0.48f}, {1.72f, -0.3f}, {1.66f, -0.25f}, {0, -0.25f}})
-                                     .Torus(Rgb(0xffc62e), 1.46f, 0.06f, {{0, -0.04f, 0}})
-                                     .Build();
+    static const MeshRef steps =
+        MeshBuilder()
+            .Sides(32)
+            .Lathe(Rgb(0xd9d2ff), {{1.72f, -0.48f}, {1.72f, -0.3f}, {1.66f, -0.25f}, {0, -0.25f}})
+            .Torus(Rgb(0xffc62e), 1.46f, 0.06f, {{0, -0.04f, 0}})
+            .Build();
     static const MeshRef top = MeshBuilder().Sides(32).Cylinder(kWhite, 1.46f, 0.26f, {{0, -0.13f, 0}}).Build();
     AddModel(AddModel(stage, "Dais", steps), "Cloth", top).Get<MeshRenderer>()->tint = cloth;
 }
@@ -98,18 +101,18 @@ void Twinkles(Object& parent, const Vec2& reach, float perSecond) {
 ParticleSystem& Fireworks(Object& parent, const Vec2& position, float size) {
     static const MeshRef scrap = MeshBuilder().Box(kWhite, {1, 0.6f, 0.08f}, {}, 0).Build();
     Object& stars = Node(parent, "Fireworks", Centre(position.x, position.y, 0, 0)).SetLocalScale(size);
-    stars.AddChild("Confetti").Add<ParticleSystem>(
-        ParticleStyle{.mesh = scrap,
-                      .material = {.emission = {0.15f, 0.15f, 0.15f}},
-                      .colors = {kGold, kRed, kGreen, kBlue, kWhite, Rgb(0xf57dff)},
-                      .burst = static_cast<int>(90 * size),
-                      .life = {1.2f, 2.2f},
-                      .speed = {900, 2300},
-                      .size = {22, 36},
-                      .spread = 38,
-                      .gravity = 1300,
-                      .drag = 2,
-                      .spin = 700});
+    stars.AddChild("Confetti")
+        .Add<ParticleSystem>(ParticleStyle{.mesh = scrap,
+                                           .material = {.emission = {0.15f, 0.15f, 0.15f}},
+                                           .colors = {kGold, kRed, kGreen, kBlue, kWhite, Rgb(0xf57dff)},
+                                           .burst = static_cast<int>(90 * size),
+                                           .life = {1.2f, 2.2f},
+                                           .speed = {900, 2300},
+                                           .size = {22, 36},
+                                           .spread = 38,
+                                           .gravity = 1300,
+                                           .drag = 2,
+                                           .spin = 700});
     return stars.Add<ParticleSystem>(ParticleStyle{.material = Starlight(),
                                                    .colors = {kWhite, kSunlight},
                                                    .burst = 22,

@@ -50,7 +50,8 @@ void Diamond::PickUp() {
 }
 
 void Diamond::SetForce() {
-    RigidBody& body = Owner().SetParent(nullptr).SetLayer(Layers::kCutPiece).SetTag("Untagged").GetOrAdd<RigidBody>();
+    RigidBody& body =
+        Owner().SetParent(nullptr).SetLayer(Layers::kCutPiece).SetTag("Untagged").GetOrAdd<RigidBody>();
     body.angularDrag = 9;
     body.AddForce({0, 1000, -2000});
     for (const Vec3& axis : {kUp, kRight}) body.AddTorque(axis * static_cast<float>(Random().Range(0, 10000)));
@@ -77,7 +78,8 @@ void Diamond::FinalEffect(bool haptic) {
 void DiamondParticleController::OnStart() {
     Object& first = Owner().Child(0);
     _particle = {first.Get<ParticleSystem>()};
-    while (_particle.size() < ParticlesOnStart) _particle.push_back(Clone(first, {.parent = Owner()}).Get<ParticleSystem>());
+    while (_particle.size() < ParticlesOnStart)
+        _particle.push_back(Clone(first, {.parent = Owner()}).Get<ParticleSystem>());
 }
 
 void DiamondParticleController::PlayParticle(const Vec3& position) {

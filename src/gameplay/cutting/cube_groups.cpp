@@ -11,7 +11,8 @@ void ObstacleCubeCounter::OnStart() {
     _cubeCount = static_cast<int>(FinderDeepChildren::FindDeepChild<ICutableObject>(Owner()).size());
     if (allCubesCutObject) _allCubesCut = allCubesCutObject->Get<IAllCubesCut>();
     if (!_allCubesCut) {
-        Utils::LogAndCrash("GameObject allCubesCutObject is either null or it doesn't have IAllCubesCut script attached.");
+        Utils::LogAndCrash(
+            "GameObject allCubesCutObject is either null or it doesn't have IAllCubesCut script attached.");
     }
 }
 
@@ -34,8 +35,8 @@ Object& PoolOfCutableCubes::MakeCube() {
 }
 
 Object& PoolOfCutableCubes::GetCube() {
-    const auto idle = std::ranges::find_if(_instantiatedCubes,
-                                           [](const Ref<Object>& cube) { return cube && !cube->ActiveInHierarchy(); });
+    const auto idle = std::ranges::find_if(
+        _instantiatedCubes, [](const Ref<Object>& cube) { return cube && !cube->ActiveInHierarchy(); });
     return idle != _instantiatedCubes.end() ? **idle : MakeCube();
 }
 
@@ -47,7 +48,8 @@ void CubesInfo::GetInformationAboutCubes() {
     _cubes.clear();
     for (const Ref<CutableObject>& cutable : FinderDeepChildren::FindDeepChild(Owner())) {
         const Object& cube = cutable->Owner();
-        _cubes.push_back({cube.Parent(), cube.LocalPosition(), cube.LocalRotation(), cube.LocalScale(), cutable->cloningNeeded});
+        _cubes.push_back(
+            {cube.Parent(), cube.LocalPosition(), cube.LocalRotation(), cube.LocalScale(), cutable->cloningNeeded});
     }
 }
 

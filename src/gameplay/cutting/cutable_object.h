@@ -35,7 +35,7 @@ private:
 /// A cube. The blade or the hero splits it: one half flies off toward the viewer, and the other stays.
 class CutableObject final : public Component, public ICutableObject {
 public:
-    MaterialRef material;       // for the half that stays
+    MaterialRef material;        // for the half that stays
     bool cloningNeeded = false;  // whether one does
     bool stayInParent = false;
     Ref<PoolOfCutableCubes> Pool;

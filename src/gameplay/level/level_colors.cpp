@@ -43,8 +43,10 @@ void ColorSet::Set() {
     std::ranges::stable_sort(cubes, std::greater(), HeightOf);
     for (auto cube = cubes.begin(); cube != cubes.end();) {
         const float row = HeightOf(*cube);
-        const CubePaint paint(Lerp(_color1, _color2, InverseLerp(HeightOf(cubes.back()), HeightOf(cubes.front()), row)));
-        for (; cube != cubes.end() && HeightOf(*cube) >= row - kRowTolerance; ++cube) paint.ApplyTo((*cube)->Owner());
+        const CubePaint paint(
+            Lerp(_color1, _color2, InverseLerp(HeightOf(cubes.back()), HeightOf(cubes.front()), row)));
+        for (; cube != cubes.end() && HeightOf(*cube) >= row - kRowTolerance; ++cube)
+            paint.ApplyTo((*cube)->Owner());
     }
 }
 

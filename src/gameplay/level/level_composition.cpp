@@ -9,14 +9,16 @@ namespace bv {
 namespace {
 
 std::string Upper(std::string text) {
-    for (char& letter : text) letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    for (char& letter : text)
+        letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
     return text;
 }
 
 /// The last in the folder whose name's parts match.
 template <class Matches>
 Prefab LastMatch(const std::vector<Prefab>& blocks, Matches matches) {
-    const auto found = std::find_if(blocks.rbegin(), blocks.rend(), [&](const Prefab& block) { return matches(Split(block.name, '-')); });
+    const auto found = std::find_if(blocks.rbegin(), blocks.rend(),
+                                    [&](const Prefab& block) { return matches(Split(block.name, '-')); });
     return found == blocks.rend() ? Prefab() : *found;
 }
 
@@ -52,7 +54,8 @@ void LevelComposition::FindBlocksForRivavevEdav() {
     FindBlocksId();
     const std::vector<Prefab> all = Use<Resources>().All<Prefab>(kBlockFolder);
     for (const std::string& id : Split(_blocksSt, '\t')) {
-        _blocks.push_back(LastMatch(all, [&](const std::vector<std::string>& parts) { return parts.size() == 3 && parts[2] == id; }));
+        _blocks.push_back(LastMatch(
+            all, [&](const std::vector<std::string>& parts) { return parts.size() == 3 && parts[2] == id; }));
     }
 }
 

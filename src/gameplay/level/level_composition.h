@@ -22,7 +22,7 @@ class LevelComposition {
 public:
     static constexpr const char* kBlockFolder = "GameObstacles";
 
-    bool _isRivavevEdav = false;  // a crystal rush
+    bool _isRivavevEdav = false;   // a crystal rush
     int _mapBackGroundPreset = 0;  // the world
     std::string _blocksSt;         // the ids with tabs between; a "*" marks a block that may hold the key
 

@@ -49,7 +49,8 @@ void LevelCompositionLoader::PreLoad(const std::vector<int>& indexes,
 CompositionRef LevelCompositionLoader::Get(int index) const {
     if (index < 0 || index >= Count()) Throw<std::out_of_range>("There is no level with index {}", index);
     const auto found = _levelCompositionsCache.find(index);
-    if (found == _levelCompositionsCache.end()) Utils::LogAndCrash(fmt::format("Level with index {} is not loaded.", index));
+    if (found == _levelCompositionsCache.end())
+        Utils::LogAndCrash(fmt::format("Level with index {} is not loaded.", index));
     return found->second;
 }
 

@@ -17,7 +17,8 @@ public:
     /// The completion runs at once if it has been loaded before.
     virtual void PreLoad(int index, Completion completion) = 0;
     /// Gives them in the order in which they arrive.
-    virtual void PreLoad(const std::vector<int>& indexes, std::function<void(const std::vector<CompositionRef>&)> completion) = 0;
+    virtual void PreLoad(const std::vector<int>& indexes,
+                         std::function<void(const std::vector<CompositionRef>&)> completion) = 0;
     /// It must have been loaded.
     virtual CompositionRef Get(int index) const = 0;
     virtual int Count() const = 0;
@@ -28,7 +29,8 @@ public:
     std::vector<Prefab> levelCompositions;  // each has a `LevelCompositionHolder`
 
     void PreLoad(int index, Completion completion) override;
-    void PreLoad(const std::vector<int>& indexes, std::function<void(const std::vector<CompositionRef>&)> completion) override;
+    void PreLoad(const std::vector<int>& indexes,
+                 std::function<void(const std::vector<CompositionRef>&)> completion) override;
     CompositionRef Get(int index) const override;
     int Count() const override { return static_cast<int>(levelCompositions.size()); }
 

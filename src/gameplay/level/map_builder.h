@@ -8,7 +8,8 @@ namespace bv {
 
 class LevelLoader;
 
-/// Lays out the level along +x: the start block, the blocks of its composition, and a finish that goes by its number.
+/// Lays out the level along +x: the start block, the blocks of its composition, and a finish that goes by its
+/// number.
 class MapBuilder final : public Component {
 public:
     static constexpr int stepForNextShopFinishLevel = 7, stepForNextCrystalLevel = 7;
@@ -39,8 +40,8 @@ private:
     int levelIndex = 0, _shopLevelStart = 0;
 };
 
-/// One stretch of ground out of a piece whose origin is its top at its beginning, and whose first child is its road.
-/// The top comes out this much above the start.
+/// One stretch of ground out of a piece whose origin is its top at its beginning, and whose first child is its
+/// road. The top comes out this much above the start.
 inline constexpr float GroundDeltaYPos = 0.1f;
 void CreateNewGround(const Prefab& groundCube, const Vec3& start, float endX, Ref<Object> parent = nullptr);
 

@@ -41,7 +41,8 @@ void BladeBuilder::Build(float y) {
 }
 
 void BladeBuilder::AddPiece(const Prefab& piece, float height, float stretch) {
-    _stairs.emplace_back(Instantiate(piece, {.parent = Owner()}).SetLocalPosition({0, _picksHeight[_presetNum] + height, 0}));
+    _stairs.emplace_back(
+        Instantiate(piece, {.parent = Owner()}).SetLocalPosition({0, _picksHeight[_presetNum] + height, 0}));
     StretchLast(stretch);
 }
 

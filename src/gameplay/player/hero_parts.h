@@ -56,7 +56,8 @@ private:
     void OnStart() override { ActiveHead(); }
 };
 
-/// On the hero's model. He leans with the blade while he rides it, and rights himself with a bounce when he is free.
+/// On the hero's model. He leans with the blade while he rides it, and rights himself with a bounce when he is
+/// free.
 class HeroPose final : public Component {
 public:
     Quat upright;

@@ -35,7 +35,8 @@ public:
         if (_view.UnlockRewardProductButton().interactable) return;
         if (OnUnlockRewardButtonReady()) ShowReady(true);
         const int seconds = static_cast<int>(std::max(0.0, SecondsLeft()));
-        _view.TimerButtonText().text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        _view.TimerButtonText().text =
+            fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
     }
 
     void OnRewardButtonClick() override {
@@ -81,13 +82,14 @@ void UnlockRandomProduct::Unlock(bool paid) {
     if (!HasLockedProducts()) return;
     ChangeButtonSkin(false);
     // The shelf's last locked item is kept for the end.
-    ProductModelMonoBehaviour& cell = *_lockedProducts[Random().Range(0, static_cast<int>(_lockedProducts.size()) - 1)];
+    ProductModelMonoBehaviour& cell =
+        *_lockedProducts[Random().Range(0, static_cast<int>(_lockedProducts.size()) - 1)];
     const auto catalogue = FindOn<ProductsContainer>(ProductsContainer::kObjectName);
     const int price = catalogue->GetCost(cell.ProductGroupId());
     if (paid) ChangeBalance(*_baseWrapper, -FindByType<SwitchShelfType>()->CurrentCost());
     catalogue->SetBoughtProduct(cell.ProductGroupId(), cell.ProductId(), 1);
-    FindByType<AnalyticsManager>()->UnlockRandomClicked(fmt::format("{} - {}", cell.ProductGroupId(), cell.ProductId()),
-                                                        price, paid ? "crystal" : "reward");
+    FindByType<AnalyticsManager>()->UnlockRandomClicked(
+        fmt::format("{} - {}", cell.ProductGroupId(), cell.ProductId()), price, paid ? "crystal" : "reward");
 
     // A video can outlast the shop.
     if (!ActiveAndEnabled()) return;
@@ -139,9 +141,10 @@ void UnlockRewardProductMonoBehaviour::OnFrame() {
 void UnlockRewardProductMonoBehaviour::RewardButtonClick() {
     if (!_ads->RewardedIsLoaded() || !_unlockRandom->HasLockedProducts()) return;
     _ads->ShowRewarded("skin_kpvo", WhileAlive([this] {
-        Prefs().SetInt(NumberRewardClicksPrefs, SaturatingAdd(Prefs().GetInt(NumberRewardClicksPrefs), 1));
-        _unlockRandom->UnlockFreeRandom();
-    }));
+                           Prefs().SetInt(NumberRewardClicksPrefs,
+                                          SaturatingAdd(Prefs().GetInt(NumberRewardClicksPrefs), 1));
+                           _unlockRandom->UnlockFreeRandom();
+                       }));
     _presenter->OnRewardButtonClick();
 }
 

@@ -20,7 +20,7 @@ public:
     std::string productActiveSprite, productSelectedSprite;
     Ref<ParticleSystem> idleParticles, beginParticles;
     Ref<ParticleSystem> finalParticles;  // may be shared: it is moved to the cell
-    float normalizePosition = 0;  // the scroll position that centres this cell
+    float normalizePosition = 0;         // the scroll position that centres this cell
     bool exclusiveProduct = false;
 
     int ProductId() const { return product->Id(); }

@@ -19,7 +19,8 @@ void StoreDataMonoBehaviour::CreateStoreItems(const std::vector<ProductRef>& pro
         if (!group.starts_with("store")) continue;
         const bool exclusive = group == kExclusiveSkinGroup;
         Ref<Object>& shelf = shelves[group];
-        if (!shelf) shelf = Instantiate(exclusive ? exclusiveContentPanel : contentPanel, {scrollView}).SetActive(false);
+        if (!shelf)
+            shelf = Instantiate(exclusive ? exclusiveContentPanel : contentPanel, {scrollView}).SetActive(false);
 
         Object& cell = Instantiate(exclusive ? exclusiveProductPreview : productPreview, {shelf});
         if (!exclusive) cell.SetName("Product-" + std::to_string(i));
@@ -32,7 +33,8 @@ void StoreDataMonoBehaviour::OnStart() {
 }
 
 void SaleImageMonoBehaviour::OnStart() {
-    if (Prefs().GetInt(StoreDataMonoBehaviour::CompletedLevelsPrefs) >= maxLevelCompleted) saleImage->SetActive(true);
+    if (Prefs().GetInt(StoreDataMonoBehaviour::CompletedLevelsPrefs) >= maxLevelCompleted)
+        saleImage->SetActive(true);
 }
 
 void ChangeBackgroundStyle::ChangeBackgroundSprite(int index) {

@@ -6,8 +6,8 @@
 #include "engine/scene/find.h"
 #include "engine/ui/label.h"
 #include "progression/chests/chest_room.h"
-#include "screens/effects/diamond_flight.h"
 #include "screens/effects/changeable_number.h"
+#include "screens/effects/diamond_flight.h"
 #include "screens/framework/screen_layout.h"
 #include "services/analytics/analytics_manager.h"
 

@@ -24,8 +24,9 @@ void CompletedDaysSkin::SetCurrentDaysBackground() {
 
 void CompletedDaysSkin::PayDailyDiamonds(int diamondsCount) {
     diamondFlightManager->Owner().SetActive(true);
-    PayCrystals(*diamondFlightManager,
-                {.amount = diamondsCount, .from = startDiamondPos->Position(), .sprites = 30, .countSeconds = 0.3f});
+    PayCrystals(
+        *diamondFlightManager,
+        {.amount = diamondsCount, .from = startDiamondPos->Position(), .sprites = 30, .countSeconds = 0.3f});
     EnableCompletedPanel();
 }
 

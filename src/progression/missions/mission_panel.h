@@ -17,8 +17,8 @@ public:
     virtual void GetPrize(IMission mission) = 0;
 };
 
-/// The part of a panel that shows the prize and one of three children: "Progress", a button that gets the prize early
-/// for a video; "ClaimButton"; or "Passed".
+/// The part of a panel that shows the prize and one of three children: "Progress", a button that gets the prize
+/// early for a video; "ClaimButton"; or "Passed".
 class MissionPanelProgress final : public Component {
 public:
     Ref<Object> prizePanel;

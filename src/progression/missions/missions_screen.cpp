@@ -60,7 +60,9 @@ void DailyMissionScreenMono::ChangeDay() {
 }
 
 void DailyMissionScreenMono::ResetMissions() {
-    FindOnTagged<IAdsManagerView>("AdsManager")->ShowRewarded("extra_kpvo", WhileAlive([this] { _timer->OnNewDay(); }));
+    FindOnTagged<IAdsManagerView>("AdsManager")->ShowRewarded("extra_kpvo", WhileAlive([this] {
+                                                                  _timer->OnNewDay();
+                                                              }));
 }
 
 }  // namespace bv

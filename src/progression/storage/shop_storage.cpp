@@ -102,7 +102,8 @@ const Product& ShopStorageCharacterView::GetActiveBlade() const {
     const auto catalogue = FindOn<ProductsContainer>(ProductsContainer::kObjectName);
     std::vector<ProductRef> blades = catalogue->Products();
     std::erase_if(blades, [](const ProductRef& product) { return product->TypeId() != "blade-default"; });
-    const auto worn = std::ranges::find_if(blades, [&](const auto& blade) { return catalogue->IsProductActive(*blade); });
+    const auto worn =
+        std::ranges::find_if(blades, [&](const auto& blade) { return catalogue->IsProductActive(*blade); });
     return worn != blades.end() ? **worn : *blades.at(0);
 }
 
@@ -116,8 +117,9 @@ void ShopStorageCharacterView::InstantiateBladeModel() {
 
 void ShopStorageCharacterView::InstantiatePlayerSkin() {
     DestroyNow(_newCharacterModel);
-    _newCharacterModel =
-        CloneHeroLook(characterModelTag, *characterModelSpawnPoint).SetLocalScale(characterScale).SetLocalPosition(characterPosition);
+    _newCharacterModel = CloneHeroLook(characterModelTag, *characterModelSpawnPoint)
+                             .SetLocalScale(characterScale)
+                             .SetLocalPosition(characterPosition);
 }
 
 void ShopStorageButtonSettings::OnEnable() {

@@ -56,7 +56,8 @@ void GetXButtonInitializationMono::OnDisable() {
 }
 
 Object& GetXButtonInitializationMono::Create(const std::vector<Prefab>& options, int number) {
-    if (number >= std::ssize(options)) Utils::LogAndCrash(fmt::format("Button with number {} does not exist", number));
+    if (number >= std::ssize(options))
+        Utils::LogAndCrash(fmt::format("Button with number {} does not exist", number));
     return Instantiate(options[number], {.parent = Owner()});
 }
 

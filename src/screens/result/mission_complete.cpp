@@ -51,7 +51,8 @@ void ShowingCurrentMissionIcon::SetImage(std::string picture) {
 }
 
 void ChangerMissionIcon::OnStart() {
-    Owner().Get<ShowingCurrentMissionIcon>()->SetImage(FindOn<ProgressTargetsCounter>("SprintsProgress")->FirstImage());
+    Owner().Get<ShowingCurrentMissionIcon>()->SetImage(
+        FindOn<ProgressTargetsCounter>("SprintsProgress")->FirstImage());
 }
 
 }  // namespace bv

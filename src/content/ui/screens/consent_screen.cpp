@@ -22,7 +22,8 @@ GDPRScreen& AddConsent(Object& screen, Ref<RichLabel> boundTerms) {
     terms.Owner().Add<GdprTermsLocalization>();
     terms.Owner().Add<TextMeshLinkHandler>().privacyUrl = kPrivacyAddress;
 
-    Part(ChunkyButton(screen, "Button_Play", popUp.At(0, 866, 520, 134), kGreen, {"CONTINUE"}).Owner(), Entrance::Rise);
+    Part(ChunkyButton(screen, "Button_Play", popUp.At(0, 866, 520, 134), kGreen, {"CONTINUE"}).Owner(),
+         Entrance::Rise);
     return screen.Add<GDPRScreen>();
 }
 
