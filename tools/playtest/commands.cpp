@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
@@ -83,6 +87,13 @@ void PrintPlace(Session&, const Words& words) {
     fmt::print("{} {}\n", pixel.x, Use<Screen>().WindowSize().y - pixel.y);
 }
 
+/// Resident memory, in kB.
+void PrintMemory(Session&, const Words&) {
+    long pages = 0, resident = 0;
+    if (!(std::ifstream("/proc/self/statm") >> pages >> resident)) Throw("Cannot read /proc/self/statm");
+    fmt::print("{}\n", resident * sysconf(_SC_PAGESIZE) / 1024);
+}
+
 void RunBot(Session& session, const Words& words) {
     const bool sloppy = words[words.Count() - 1] == "sloppy";
     const std::size_t count = words.Count() - sloppy;
@@ -125,6 +136,7 @@ const std::vector<Command>& Commands() {
         {"shot", "FILE.png", 1, 1, [](S s, W w) { s.Picture().SavePng(w[0]); }},
         {"bot", "start|approach|finish|levels N|survey N [sloppy]", 1, 3, RunBot},
         {"monkey", "SECONDS", 1, 1, [](S s, W w) { Monkey(s, w.Number(0)); }},
+        {"memory", "", 0, 0, PrintMemory},
         {"state", "", 0, 0, [](S, W) { fmt::print("{}\n", StateReport()); }},
     };
     return commands;

@@ -18,6 +18,7 @@ void RunLine(Session& session, std::string_view line) {
         Throw("write it as: {} {}", command->name, command->usage);
     }
     command->run(session, Words(std::move(words)));
+    std::fflush(stdout);  // for whoever watches the run through a pipe
 }
 
 }  // namespace
