@@ -147,6 +147,20 @@ TEST(Map, GroundLiesWhereABlockTellsItAndNowhereElse) {
     }
 }
 
+TEST(ScoreFinish, AWonLevelCanBeNeitherRestartedNorSkippedEvenAfterAPause) {
+    TestLevel level({.block = [](Block&) {}, .finish = MultiplyingFinish});
+    level.Hold(50);
+    ASSERT_TRUE(level.WaitUntil([] { return FindByType<GameManager>()->Secured(); }, 5));
+    level.Tap("GameScreen/Button_Pause");
+    level.Wait(0.6f);
+    level.Tap("Button_Continue");
+    level.Wait(0.6f);
+    ASSERT_TRUE(situation::Showing("GameScreen"));
+    for (const char* button : {"GameScreen/Button_Restart", "GameScreen/Button_LevelSkip"}) {
+        EXPECT_ANY_THROW(level.Tap(button)) << button;
+    }
+}
+
 TEST(ScoreFinish, PaysTheBlockLandedOnAndOnlyOnce) {
     struct Case {
         int length, reward;

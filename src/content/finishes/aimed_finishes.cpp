@@ -1,6 +1,7 @@
 #include "content/finishes/aimed_finishes.h"
 
 #include "content/ui/aim_widgets.h"
+#include "content/worlds/viaduct.h"
 #include "engine/animation/animator.h"
 #include "gameplay/finishes/simple_finish.h"
 #include "gameplay/finishes/takeover.h"
@@ -12,18 +13,22 @@ namespace {
 
 using namespace palette;
 
-constexpr float kApproach = 34, kPillarHeight = 130, kLastBlock = 170, kSlab = 4;
+constexpr float kApproach = 34, kLastBlock = 170, kSlab = 4;
 
 /// Holds up a slab that long, and goes on to its end.
 void AddPiers(Block& block, float length) {
-    static const MeshRef pier = MeshBuilder()
-                                    .Box(kWhite, {6, kPillarHeight, 11}, {{0, -kPillarHeight / 2, 0}}, 0.6f)
-                                    .Box(kWhite, {9, 2.4f, 14}, {{0, -1.2f, 0}})
-                                    .Build();
+    static const MeshRef capital = MeshBuilder().Box(kWhite, {9, 2.4f, 14}, {{0, -1.2f, 0}}).Build();
+    static const MeshRef shaft = MeshBuilder()
+                                     .Box(kWhite, {6, 1, 11}, {{0, -0.5f, 0}}, 0)
+                                     .Box(kWhite, {9, 0.06f, 14}, {{0, -0.97f, 0}}, 0)
+                                     .Fade(Rgb(0xd2cbec), 0, -1)
+                                     .Build();
+    const MaterialRef stone = MakeMaterial({.color = Rgb(0xece4fa)});
     const float count = std::ceil(length / 40);
     for (float i = 0.5f; i < count; ++i) {
-        AddModel(block.Root(), "Pier", pier, {block.End() + Vec3(length * i / count, -kSlab, 0)},
-                 MakeMaterial({.color = Rgb(0xece4fa)}));
+        Object& pier =
+            AddModel(block.Root(), "Pier", capital, {block.End() + Vec3(length * i / count, -kSlab, 0)}, stone);
+        AddPillar(pier, shaft, -kUp, stone);
     }
     block.Gap(length);
 }

@@ -2,7 +2,7 @@
 #include "content/models/hero.h"
 #include "content/sounds/launch_sounds.h"
 #include "content/ui/aim_widgets.h"
-#include "content/worlds/scenery.h"
+#include "content/worlds/viaduct.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "gameplay/finishes/ball_finish.h"
@@ -120,15 +120,14 @@ BallRide& AddBall(Object& root, const Vec3& position) {
     return ride;
 }
 
-/// Reaches down to the world's floor, however high the level ends.
-class Column final : public Component {
-    void OnStart() override { Owner().SetLocalScale({1, Owner().Position().y - kFloorHeight, 1}); }
-};
-
 /// Gives where the ball comes to rest.
 Object& AddCup(Object& stand, const Cup& cup, GoversFinish& finish, const std::function<void(int)>& showPrize) {
-    static const MeshRef column = MeshBuilder().Cylinder(kWhite, 4, 1, {{0, -0.5f, 0}}).Fade(kSteel, 0, -1).Build();
-    AddModel(stand, "Column", column, {cup.position - kUp * 6.f}).Add<Column>();
+    static const MeshRef column = MeshBuilder()
+                                      .Cylinder(kWhite, 4, 1, {{0, -0.5f, 0}})
+                                      .Cylinder(kWhite, 6.5f, 0.04f, {{0, -0.98f, 0}})
+                                      .Fade(kSteel, 0, -1)
+                                      .Build();
+    AddPillar(stand, column, cup.position - kUp * 6.f);
     Object& circle = AddTrigger(stand, "Circle", "Finish", cup.position + kUp * 2.f, {6, 3, 6});
     Object& bowl = AddModel(circle, "Bowl",
                             MeshBuilder()

@@ -179,6 +179,8 @@ void BoxingFinish(Block& block) {
     SetPieceView& view = AddView(block, -10, kRingLength, 5, {24, kViewYaw, 0});
     Object& booths =
         AddModel(line, "Ring", RingMesh(), {}, MakeMaterial({.receivesShadows = true})).SetTag("FinishGround");
+    AddStageColumn(line, {kRingLength / 2, 0, 19});
+    AddStageColumn(line, kHoard + kRight * (kRingLength / 2));
     booths.Add<BoxCollider>(Vec3(kRingLength, 6, 19)).SetCentre(kHoard + Vec3(kRingLength / 2, -0.4f, 0));
 
     auto& ring = booths.Add<BoxingRing>();

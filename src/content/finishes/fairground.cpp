@@ -1,6 +1,7 @@
 #include "content/finishes/fairground.h"
 
 #include "content/finishes/score_blocks.h"
+#include "content/worlds/viaduct.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "gameplay/finishes/set_piece.h"
@@ -13,11 +14,12 @@ namespace {
 using namespace palette;
 
 constexpr float kDeckLength = 120, kEarshot = 70;
+constexpr std::array kDeckStages{20.f, 60.f, 100.f};
 
 const MeshRef& DeckMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder deck;
-        for (const float x : {20.f, 60.f, 100.f}) AddStage(deck, {x, 0, 0}, {40, kRoadWidth});
+        for (const float x : kDeckStages) AddStage(deck, {x, 0, 0}, {40, kRoadWidth});
         return deck.Build();
     }();
     return mesh;
@@ -42,6 +44,7 @@ SetPieceView& AddView(Block& block, float from, float to, float lift, const Vec3
 HeroCatcher& AddLandingDeck(Block& block, Object& line) {
     block.Gap(kDeckLength);
     Object& deck = AddModel(line, "Deck", DeckMesh(), {}, MakeMaterial({.receivesShadows = true}));
+    for (const float x : kDeckStages) AddStageColumn(deck, {x, 0, 0});
     deck.SetTag("FinishGround")
         .Add<BoxCollider>(Vec3(kDeckLength, 20, kRoadWidth))
         .SetCentre({kDeckLength / 2, -10, 0});
@@ -64,9 +67,22 @@ void AddStage(MeshBuilder& mesh, const Vec3& top, const Vec2& size) {
                      {top + Vec3((i + 0.5f) * width - size.x / 2, -1.6f, 0)});
     }
     mesh.Sides(10).Cone(kPlum, 3, 8, {top - kUp * 8.f}, size.y * 0.42f);
-    for (float y = 12; y < kFooting; y += 10) {
-        mesh.Cylinder(static_cast<int>(y) % 20 < 10 ? kPlum.Lighter(0.55f) : kCream, 3, 10, {top - kUp * (y + 5)});
-    }
+}
+
+void AddStageColumn(Object& parent, const Vec3& top) {
+    static const MeshRef mesh = [] {
+        constexpr int kStripes = 6;
+        MeshBuilder column;
+        column.Sides(10);
+        for (int i = 0; i < kStripes; ++i) {
+            column.Cylinder(i % 2 ? kCream : kPlum.Lighter(0.55f), 3, 1.f / kStripes,
+                            {{0, -(i + 0.5f) / kStripes, 0}});
+        }
+        column.Cylinder(kGold, 4.6f, 0.05f, {{0, -0.94f, 0}})
+            .Cylinder(kPlum.Lighter(0.4f), 7.5f, 0.04f, {{0, -0.98f, 0}});
+        return column.Build();
+    }();
+    AddPillar(parent, mesh, top - kUp * 12.f);
 }
 
 TextMesh& AddNumber(Object& parent, const At& at, float size, Color backing, float maxWidth) {

@@ -18,7 +18,6 @@ void BoxingFinish(Block& block);
 namespace fairground {
 
 inline constexpr float kRunUp = 34;
-inline constexpr float kFooting = 130;  // reaches the world's floor from the highest ground
 inline constexpr Color kCream = Rgb(0xfff4dc), kPlum = Rgb(0x5b3fb5);
 
 /// Lays the ground up to the finish line, and gives an object that stands on that line.
@@ -27,8 +26,10 @@ Object& AddRunUp(Block& block);
 SetPieceView& AddView(Block& block, float from, float to, float lift, const Vec3& turn);
 /// Goes on from the finish line, farther than any blade reaches, and keeps the hero where he lands on it.
 HeroCatcher& AddLandingDeck(Block& block, Object& line);
-/// A stage on a striped column, with the middle of its top at that place.
+/// A stage, with the middle of its top at that place.
 void AddStage(MeshBuilder& mesh, const Vec3& top, const Vec2& size);
+/// The striped column under the stage whose top is at that place.
+void AddStageColumn(Object& parent, const Vec3& top);
 
 TextMesh& AddNumber(Object& parent, const At& at, float size, Color backing, float maxWidth);
 /// The reward in large figures before turning rays. It is inactive, and springs up when it is activated.

@@ -1,5 +1,6 @@
 #include "content/finishes/score_blocks.h"
 
+#include "content/worlds/viaduct.h"
 #include "engine/animation/animator.h"
 #include "gameplay/finishes/simple_finish.h"
 #include "gameplay/player/control.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kRunUp = 34, kPillarHeight = 130;
+constexpr float kRunUp = 34;
 constexpr float kBackstop = 60;  // longer than any blade or spin can overshoot by
 
 const MeshRef& FinishLineMesh() {
@@ -61,8 +62,10 @@ Color ScoreColor(float share) {
 SimpleFinish& AddScoreBlock(Object& parent, const Vec3& position, const Vec2& size, Score score, Color color) {
     static const MeshRef pillar =
         MeshBuilder().Box(kWhite, Vec3(1), {{0.5f, -0.5f, 0}}, 0).Fade(Rgb(0x8f8fc4), 0, -1).Build();
-    Object& block = AddModel(parent, "ScoreBlock", pillar, {position, {}, {size, kRoadWidth}},
-                             MakeMaterial({.color = color, .receivesShadows = true}));
+    Object& block = parent.AddChild("ScoreBlock", position).SetLocalScale({size, kRoadWidth});
+    const MaterialRef paint = MakeMaterial({.color = color, .receivesShadows = true});
+    Object& look =
+        size.y < kPillarHeight ? AddModel(block, "Slab", pillar, {}, paint) : AddPillar(block, pillar, {}, paint);
     block.SetTag("FinishGround").Add<BoxCollider>().SetCentre({0.5f, -0.5f, 0});
 
     Object& fitting = block.AddChild("Top", {0.5f, 0, 0});
@@ -80,7 +83,7 @@ SimpleFinish& AddScoreBlock(Object& parent, const Vec3& position, const Vec2& si
     finish._reward = score.reward;
     finish._multiplication = score.multiplies;
     finish._textMesh = text;
-    finish._finishBlock = {block};
+    finish._finishBlock = {look};
     Celebrate(finish, fitting);
     return finish;
 }
@@ -122,7 +125,7 @@ void ScalingRowFinish(Block& block) {
     AddFinishLine(block.Ground(kRunUp));
     auto& scaling = block.Root().Add<ScalingFinish>();
     for (const auto& finish : AddScoreRow(block, 14, {{60}, {100}, {160}, {80}}))
-        scaling._blocks.push_back(finish->_finishBlock[0]);
+        scaling._blocks.push_back(finish->Owner().Parent());
     scaling._maxFinishLength = 56;
     scaling._minBlockLength = 10;
     scaling._maxBlockLength = 20;
@@ -134,7 +137,7 @@ void GrowingRowFinish(Block& block) {
     auto& growing = block.Root().Add<GrowingFinish>();
     for (const auto& finish : AddScoreRow(block, 13, {{60}, {90}, {160}, {110}})) {
         // A pillar grows from its foot.
-        Object& pillar = *finish->_finishBlock[0];
+        Object& pillar = *finish->Owner().Parent();
         Object& foot = pillar.Parent()->AddChild("Foot", pillar.LocalPosition() - kUp * kPillarHeight);
         pillar.SetParent(foot.SetLocalScale({1, kPillarHeight, 1}));
         growing._blocks.emplace_back(foot);

@@ -6,6 +6,9 @@ namespace bv {
 
 class SimpleFinish;
 
+/// A score block this deep stands on the world's floor; a thinner one is a slab that needs something under it.
+inline constexpr float kPillarHeight = 130;
+
 struct Score {
     int reward;
     bool multiplies = false;

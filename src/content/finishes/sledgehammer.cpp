@@ -20,7 +20,7 @@ constexpr std::array kRewards{50, 70, 90, 120, 160};
 constexpr std::array kRings{21.f, 15.f, 9.f, 3.5f};
 constexpr float kBullseye = 24;
 
-constexpr Vec3 kColumn{47, 0, 17}, kHammerPivot{13, 9, 17};
+constexpr Vec3 kColumn{47, 0, 17}, kHammerPivot{13, 9, 17}, kStage{38, 0, 17.5f};
 constexpr float kHammerLength = 22;
 constexpr float kLowestBox = 6, kStorey = 14;
 constexpr float kMarkerOverBox = 8;  // level with its chest
@@ -71,7 +71,7 @@ const MeshRef& TargetMesh() {
 const MeshRef& MachineMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder machine;
-        AddStage(machine, {38, 0, kColumn.z + 0.5f}, {60, 17});
+        AddStage(machine, kStage, {60, 17});
         machine.Box(kPlum, {9, kColumnHeight, 2}, {kColumn + Vec3(0, kColumnHeight / 2, 3)});
         for (std::size_t i = 0; i < kRewards.size(); ++i) {
             const Vec3 at = kColumn + Vec3(0, kLowestBox + kStorey * (i + 0.5f), 1.9f);
@@ -227,6 +227,7 @@ void StrengthTesterFinish(Block& block) {
     Object& line = AddRunUp(block);
     AddView(block, -2, 60, 20, {17, kViewYaw, 0});
     AddModel(line, "Machine", MachineMesh());
+    AddStageColumn(line, kStage);
     SledgehammerTarget& target = AddTarget(line);
     target._finish = AddColumn(line);
 

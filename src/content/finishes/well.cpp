@@ -21,6 +21,7 @@ using namespace palette;
 constexpr float kRadius = 38, kDepth = 168;
 constexpr float kFirstRing = -18, kRingSpacing = 25;
 constexpr float kWidestFall = 20;  // well inside the first ring
+constexpr Color kDeepest = Rgb(0x3a3288);
 
 struct Ring {
     float radius;
@@ -56,7 +57,7 @@ private:
 const MeshRef& WallMesh() {
     static const MeshRef mesh = [] {
         constexpr float kCourse = 12, kStone = 15;  // high, and degrees wide
-        const Keys<Color> shade{{0, Rgb(0xd8d4f4)}, {60, Rgb(0x8478d8)}, {kDepth, Rgb(0x3a3288)}};
+        const Keys<Color> shade{{0, Rgb(0xd8d4f4)}, {60, Rgb(0x8478d8)}, {kDepth, kDeepest}};
         RandomSource random(7);
         MeshBuilder wall;
         for (int course = 0; course < kDepth / kCourse; ++course) {
@@ -110,13 +111,18 @@ void AddPointer(Object& well, AbyssFinishTrigger& mouth) {
     mouth.entered.Add(pointer, &Object::SetActive, false);
 }
 
-void AddTreasury(Object& well, AbyssFinish& abyss) {
+void AddTreasury(Object& well, AbyssFinish& abyss, AbyssFinishTrigger& mouth) {
     Object& floor = well.AddChild("Treasury", {0, -kDepth, 0}).SetTag("FinishGround");
     floor.Add<BoxCollider>(Vec3(200, 20, kRoadWidth)).SetCentre({0, -9.7f, 0});
     for (const Vec3& at : {Vec3(-12, 0, 15), {25, 0, 12}, {-2, 0, 28}, {14, 0, -13}, {-9, 0, -14}, {28, 0, -9}}) {
         AddModel(floor, "Heap", CrystalHeapMesh(), {at, {0, at.x * 20, 0}, Vec3(6)});
     }
     const ChestModel chest = AddChest(floor, "Chest", ChestLook::Crystal, {{10, 0.3f, 13}, {0, 30, 0}, Vec3(5.5f)});
+    // Seen from down here, the world's floor would show as a bright band below the well's.
+    static const MeshRef cave = MeshBuilder().Sides(24).Cylinder(kDeepest, 110, 1).Build();
+    Object& caveFloor = AddModel(floor, "CaveFloor", cave, {-kUp}).SetActive(false);
+    mouth.entered.Add(caveFloor, &Object::SetActive, true);
+
     Animator& lid = floor.Add<Animator>();
     lid.AddState("Shut");
     lid.AddTriggeredState("Open")
@@ -150,7 +156,7 @@ void WellFinish(Block& block) {
     mouth.entered.Add(aimed::Sounding(plunge::Fall()));
     AddPointer(well, mouth);
     for (int i = 0; i < std::ssize(kRings); ++i) AddRing(well, kRings[i], kFirstRing - kRingSpacing * i, abyss);
-    AddTreasury(well, abyss);
+    AddTreasury(well, abyss, mouth);
     block.Gap(kRadius).Bottomless();
 }
 

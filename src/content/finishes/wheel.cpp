@@ -19,6 +19,7 @@ constexpr float kRadius = 25, kHubRadius = 8;
 constexpr float kPlatformWidth = 2 * kRadius * 0.4142f;  // the side of an octagon
 constexpr float kFace = -1.5f;                           // the wheel lies behind the hero, so it never hides him
 constexpr Vec3 kAxle{36, 6, 0}, kFacing{90, 0, 0};
+constexpr Vec3 kStage{0, -38, 7};  // from the axle
 constexpr float kViewYaw = 27;
 
 const MeshRef& PlatformMesh() {
@@ -53,7 +54,7 @@ const MeshRef& StandMesh() {
         stand.Torus(kGold, kHubRadius, 0.9f, {{0, 0, -2.5f}, kFacing});
         stand.Box(kGold, {10, 1, 7}, {{0, -4.3f, -5.5f}});
         stand.Sides(8).Mirrored([](MeshBuilder& side) { side.Rod(kCream, {0, 0, 11}, {14, -38, 11}, 1.8f, 2.4f); });
-        AddStage(stand, {0, -38, 7}, {40, 18});
+        AddStage(stand, kStage, {40, 18});
         return stand.Build();
     }();
     return mesh;
@@ -116,6 +117,7 @@ void WheelOfRewardsFinish(Block& block) {
     block.Gap(kAxle.x + kRadius);
 
     Object& hub = AddModel(line, "Hub", StandMesh(), {kAxle});
+    AddStageColumn(line, kAxle + kStage);
     Object& wheel = AddModel(line, "Wheel", SpokesMesh(), {kAxle}, MakeMaterial({.gloss = 0.6f})).SetTag("Finish");
     wheel.Add<SphereCollider>(kRadius + 6).SetTrigger();
     wheel.Add<PlayerFixPositionMono>();

@@ -73,7 +73,22 @@ const MeshRef& Footings() {
     return mesh;
 }
 
+/// The floor is only painted on the sky, so it would hide nothing that went on below it.
+class DownToFloor final : public Component {
+    void OnAnimate() override {
+        const float height = std::max(Owner().Position().y - kFloorHeight, 1.f);
+        const float scale = height / Owner().Parent()->WorldScale().y;
+        if (scale != Owner().LocalScale().y) Owner().SetLocalScale({1, scale, 1});
+    }
+};
+
 }  // namespace
+
+Object& AddPillar(Object& parent, MeshRef mesh, const Vec3& top, MaterialRef material) {
+    Object& pillar = AddModel(parent, "Pillar", std::move(mesh), {top}, std::move(material));
+    pillar.Add<DownToFloor>();
+    return pillar;
+}
 
 void Viaduct::Submit(DrawList& list) const {
     const Vec3 start = Owner().Position(), size = Owner().WorldScale();

@@ -16,4 +16,8 @@ private:
     MaterialRef _stone;
 };
 
+/// Adds an upright that reaches from that place down to the world's floor, however high the level has come or its
+/// parent moves. The mesh hangs one unit down from its origin.
+Object& AddPillar(Object& parent, MeshRef mesh, const Vec3& top, MaterialRef material = nullptr);
+
 }  // namespace bv
