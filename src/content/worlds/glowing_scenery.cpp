@@ -90,11 +90,10 @@ void Glints(Sculpture& floor, Color color) {
 
 }  // namespace
 
-const SceneryKit& NightCityKit() {
+SceneryKit NightCityKit() {
     using namespace city;
-    static const SceneryKit kit{Sculpt(kShade, Streets), Sculpt(kShade, Houses), Sculpt(kShade, Offices),
-                                Sculpt(kShade, Downtown), Sculpt(kShade, Skyline)};
-    return kit;
+    return {Sculpt(kShade, Streets), Sculpt(kShade, Houses), Sculpt(kShade, Offices), Sculpt(kShade, Downtown),
+            Sculpt(kShade, Skyline)};
 }
 
 SceneryKit CrystalKit(Color crystal, Color accent, Color floor) {

@@ -99,6 +99,18 @@ void Strew(Object& parent, const SceneryKit::Variants& variants, const Lane& lan
     }
 }
 
+/// Only the latest world's is kept: levels stay in a world for a while, and all the kits together are large.
+const SceneryKit& KitOf(const std::string& world, const std::function<SceneryKit()>& build) {
+    static std::string latestWorld;
+    static SceneryKit latest;
+    if (world != latestWorld) {
+        latest = {};  // first, so that the new one takes its room
+        latest = build();
+        latestWorld = world;
+    }
+    return latest;
+}
+
 void AddLand(Object& backdrop, const SceneryKit& kit, RandomSource& random) {
     const MaterialRef painted = MakeMaterial({.unlit = true});
     const auto strew = [&](const SceneryKit::Variants& variants, const Lane& lane) {
@@ -151,13 +163,12 @@ SkyLayer& AddSkyWash(Object& parent, std::string name, Color color, float clearA
     return layer;
 }
 
-Prefab Backdrop(std::string name, std::function<const SceneryKit&()> kit, const Atmosphere& air,
+Prefab Backdrop(std::string name, std::function<SceneryKit()> kit, const Atmosphere& air,
                 MaterialRef cloudMaterial) {
-    return {std::move(name),
-            [kit = std::move(kit), air, cloudMaterial = std::move(cloudMaterial)](Object& backdrop) {
+    return {name, [name, kit = std::move(kit), air, cloudMaterial = std::move(cloudMaterial)](Object& backdrop) {
                 // Each level has a landscape of its own, and the same one at every try.
                 RandomSource random(Prefs().GetInt("Level", 1));
-                AddLand(backdrop.AddChild("Land").SetTag("Background"), kit(), random);
+                AddLand(backdrop.AddChild("Land").SetTag("Background"), KitOf(name, kit), random);
                 AddSky(backdrop, air, cloudMaterial, random);
             }};
 }

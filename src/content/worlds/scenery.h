@@ -40,15 +40,15 @@ struct Atmosphere {
 /// A layer of the sky, with its heights in screens above the horizon.
 SkyLayer& AddSkyWash(Object& parent, std::string name, Color color, float clearAt, float fullAt, int order = 0);
 
-/// The kit is asked for when the backdrop is first built, so a world that is not visited costs nothing.
-Prefab Backdrop(std::string name, std::function<const SceneryKit&()> kit, const Atmosphere& air,
+/// The kit is asked for when the game comes to its world, so a world that is not visited costs nothing.
+Prefab Backdrop(std::string name, std::function<SceneryKit()> kit, const Atmosphere& air,
                 MaterialRef cloudMaterial);
 
-const SceneryKit& MeadowKit();
-const SceneryKit& CanyonKit();
-const SceneryKit& SnowKit();
-const SceneryKit& NightCityKit();
-const SceneryKit& VolcanoKit();
+SceneryKit MeadowKit();
+SceneryKit CanyonKit();
+SceneryKit SnowKit();
+SceneryKit NightCityKit();
+SceneryKit VolcanoKit();
 SceneryKit CrystalKit(Color crystal, Color accent, Color floor);
 
 }  // namespace bv

@@ -253,34 +253,28 @@ void Ridge(Sculpture& land) {
 }  // namespace volcano
 }  // namespace
 
-const SceneryKit& MeadowKit() {
+SceneryKit MeadowKit() {
     using namespace meadow;
-    static const SceneryKit kit{Sculpt(kShade, [](Sculpture& sea) { Ripples(sea, Rgb(0xc9f5f4), 4, 11); }),
-                                Sculpt(kShade, Islet), Sculpt(kShade, Grove), Sculpt(kShade, Downs),
-                                Sculpt(kShade, Highlands)};
-    return kit;
+    return {Sculpt(kShade, [](Sculpture& sea) { Ripples(sea, Rgb(0xc9f5f4), 4, 11); }), Sculpt(kShade, Islet),
+            Sculpt(kShade, Grove), Sculpt(kShade, Downs), Sculpt(kShade, Highlands)};
 }
 
-const SceneryKit& CanyonKit() {
+SceneryKit CanyonKit() {
     using namespace canyon;
-    static const SceneryKit kit{Sculpt(kShade, [](Sculpture& sand) { Ripples(sand, kDune, 4, 20); }),
-                                Sculpt(kShade, Outcrop), Sculpt(kShade, Table), Sculpt(kShade, Plateau),
-                                Sculpt(kShade, Rim)};
-    return kit;
+    return {Sculpt(kShade, [](Sculpture& sand) { Ripples(sand, kDune, 4, 20); }), Sculpt(kShade, Outcrop),
+            Sculpt(kShade, Table), Sculpt(kShade, Plateau), Sculpt(kShade, Rim)};
 }
 
-const SceneryKit& SnowKit() {
+SceneryKit SnowKit() {
     using namespace snow;
-    static const SceneryKit kit{Sculpt(kShade, Drift), Sculpt(kShade, Copse), Sculpt(kShade, Crag),
-                                Sculpt(kShade, Massif), Sculpt(kShade, Range)};
-    return kit;
+    return {Sculpt(kShade, Drift), Sculpt(kShade, Copse), Sculpt(kShade, Crag), Sculpt(kShade, Massif),
+            Sculpt(kShade, Range)};
 }
 
-const SceneryKit& VolcanoKit() {
+SceneryKit VolcanoKit() {
     using namespace volcano;
-    static const SceneryKit kit{Sculpt(kShade, Cracks), Sculpt(kShade, Columns), Sculpt(kShade, Vent),
-                                Sculpt(kShade, Volcano), Sculpt(kShade, Ridge)};
-    return kit;
+    return {Sculpt(kShade, Cracks), Sculpt(kShade, Columns), Sculpt(kShade, Vent), Sculpt(kShade, Volcano),
+            Sculpt(kShade, Ridge)};
 }
 
 }  // namespace bv

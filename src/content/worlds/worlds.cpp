@@ -19,7 +19,7 @@ constexpr int kBackImageOrder = -1, kTingeOrder = 1;
 
 struct WorldLook {
     const char* name;
-    const SceneryKit& (*kit)();
+    SceneryKit (*kit)();
     Prefab (*hostage)();
     Color horizon, floor;
     Atmosphere air;
@@ -101,11 +101,7 @@ MapBackgroundPreset PresetOf(const WorldLook& world, const MaterialRef& clouds) 
 
 CrystalLevelProperty CrystalProperty(std::size_t index, const MaterialRef& clouds) {
     const CrystalScheme& scheme = kCrystalSchemes.at(index);
-    const auto kit = [index, &scheme]() -> const SceneryKit& {
-        static std::array<std::optional<SceneryKit>, kCrystalSchemes.size()> kits;
-        if (!kits[index]) kits[index] = CrystalKit(scheme.crystal, scheme.accent, scheme.floor);
-        return *kits[index];
-    };
+    const auto kit = [&scheme] { return CrystalKit(scheme.crystal, scheme.accent, scheme.floor); };
     const Atmosphere air{scheme.zenith, scheme.depths, scheme.horizon, kWhite, true};
     return {.rivavevEdavPrefab = Backdrop(scheme.name, kit, air, clouds),
             .crystalBackImageColor = scheme.floor,
