@@ -60,6 +60,9 @@ float Merit(float length, const std::vector<std::optional<Vec2>>& landings, cons
 
 /// Plays in a copy of the process.
 Outcome InCopy(Session& session, int holdTicks, const std::function<Outcome()>& play) {
+#ifdef __SANITIZE_ADDRESS__
+    Prefs().Save();  // ends any write: this allocator's locks stay shut in a copy made while a thread holds them
+#endif
     std::array<int, 2> ends{};
     const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
     if (child < 0) Throw("Cannot copy the process to try a move");

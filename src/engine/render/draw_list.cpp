@@ -4,7 +4,7 @@ namespace bv {
 namespace {
 
 constexpr int kTextureSize = 256;
-constexpr float kDistantPixels = 17;  // a mesh with a smaller radius on screen is drawn in its simpler form
+constexpr float kDistantPixels = 19;  // a mesh with a smaller radius on screen is drawn in its simpler form
 
 }  // namespace
 
