@@ -92,6 +92,7 @@ private:
                 break;
             case SDL_TEXTINPUT: return input.Type(event.text.text);
             case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+            default: break;
         }
     }
 
