@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
@@ -107,6 +108,22 @@ void RunBot(Session& session, const Words& words) {
     Throw("the bot cannot \"{}\"", words.Rest());
 }
 
+/// A picture every that many seconds of game time, whatever the other commands do, until "film off".
+void Film(Session& session, const Words& words) {
+    if (words[0] == "off" && words.Count() == 1) {
+        session.ticker = nullptr;
+        return;
+    }
+    if (words.Count() != 2) Throw("film takes SECONDS FOLDER, or off");
+    const int every = std::max(1, static_cast<int>(std::lround(words.Number(0) * kTicksPerSecond)));
+    const std::filesystem::path folder = words[1];
+    std::filesystem::create_directories(folder);
+    session.ticker = [&session, every, folder, tick = 0, taken = 0]() mutable {
+        Engine::Current().Tick();
+        if (++tick % every == 0) session.Picture().SavePng((folder / fmt::format("{:04}.png", taken++)).string());
+    };
+}
+
 Vec2 Point(const Words& words) {
     return {words.Number(0, -1), words.Number(1, -1)};
 }
@@ -134,6 +151,7 @@ const std::vector<Command>& Commands() {
         {"expect", "KEY OP VALUE", 3, 99, Expect},
         {"labels", "", 0, 0, CheckLabels},
         {"shot", "FILE.png", 1, 1, [](S s, W w) { s.Picture().SavePng(w[0]); }},
+        {"film", "SECONDS FOLDER|off", 1, 2, Film},
         {"bot", "start|approach|finish|levels N|survey N [sloppy]", 1, 3, RunBot},
         {"monkey", "SECONDS", 1, 1, [](S s, W w) { Monkey(s, w.Number(0)); }},
         {"memory", "", 0, 0, PrintMemory},
