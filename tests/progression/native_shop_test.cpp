@@ -94,6 +94,18 @@ TEST(NativeShop, LeavingEndsTheLevelOnAThousandAndTheShopsTakeTurns) {
     }
 }
 
+TEST(NativeShop, TheLevelEndsOnlyOnceTheHeroHasRiddenOutHoweverSoonHeLeaves) {
+    // The first as soon as the shelves have come up, while he is still being carried in.
+    for (const char* stay : {"1", "3.5"}) {
+        Session game({.preferences = {{"Level", 12}}});
+        RunScript(game, fmt::format("bot approach\nuntil Button_Exit\nwait {}\ntap Button_Exit", stay));
+        ASSERT_TRUE(game.WaitUntil([] { return situation::Showing("FinalScreen"); }, 5)) << stay;
+        const float middle = FindByName("MidPointDefaultStore")->Position().x;
+        EXPECT_GT(Control::Instance->Owner().Position().x - middle, 30) << stay;
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    }
+}
+
 TEST(NativeShop, TheCasesPayFromTheirTablesAndTheThirdHoldsABlade) {
     InShop shop({{"LastShopSegment", 1}, {"NativeShopRewardTotalPrizesReceivedPrefs", 1}});
     const std::size_t left = shop.BladesLeft();

@@ -18,6 +18,7 @@ using namespace palette;
 constexpr float kApproach = 34, kMiddle = 30, kStoreLength = 60;  // the last two from the finish line
 constexpr float kWallZ = 11, kShelves[] = {3, 15};
 constexpr Vec3 kPedestal{0, 1.4f, 0};
+constexpr float kRideOut = 0.7f, kLevelEnd = 1.1f;  // seconds from the start of the ride out
 
 /// A stall on the far side of the road, with two alcoves each side of an arch, under a striped awning.
 MeshRef StallMesh(Color wall, Color stripe) {
@@ -94,9 +95,15 @@ Object& AddTransport(Object& store) {
     // Only from the middle of the store: a player who leaves at once is carried there first.
     animator.OnTrigger("Leave", "Leave", "BeginMoveTransport")
         .AddState("Leave")
-        .Position(rig, {{0, kPedestal}, {0.7f, {kStoreLength - kMiddle + 8, 5, 0}, Ease::In}})
-        .Rotation(rig, {{0, {}}, {0.7f, {0, 0, -18}}});
+        .Position(rig, {{0, kPedestal}, {kRideOut, {kStoreLength - kMiddle + 8, 5, 0}, Ease::In}})
+        .Rotation(rig, {{0, {}}, {kRideOut, {0, 0, -18}}});
     return rig;
+}
+
+Routine WhenOut(Ref<Animator> rig, Action out) {
+    while (rig->State() != "Leave") co_await NextFrame();
+    co_await Seconds(kLevelEnd);
+    out();
 }
 
 /// Gives the store's own object, which stands on the road in its middle.
@@ -151,8 +158,10 @@ void TreasureRoomSegment(Block& block) {
         AddModel(store, "Crystals", CrystalHeapMesh(), {shelves[shelf], {}, {5.5f, 5.5f, 2.4f}});
 }
 
-void RideOutOfShop() {
-    FindOn<Animator>("TransportPoint")->SetTrigger("Leave");
+void RideOutOfShop(Action out) {
+    const Ref<Animator> rig = FindOn<Animator>("TransportPoint");
+    rig->SetTrigger("Leave");
+    rig->Run(WhenOut(rig, std::move(out)));
 }
 
 }  // namespace bv

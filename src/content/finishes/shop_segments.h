@@ -8,8 +8,7 @@ namespace bv {
 void BladeStoreSegment(Block& block);
 void TreasureRoomSegment(Block& block);
 
-inline constexpr float kShopExitSeconds = 1.1f;
-/// Sends the hero out of the shop that he is in.
-void RideOutOfShop();
+/// Sends the hero out of the shop that he is in, and calls the action once he has been seen to go.
+void RideOutOfShop(Action out);
 
 }  // namespace bv

@@ -32,16 +32,17 @@ void NativeShopMonoBehaviour::EnableNativeShopRewardWindow(const ProductRef& cur
         currentProduct, button);
 }
 
-void NativeShopMonoBehaviour::Leave(int nextShopSegment, float rideSeconds) {
+void NativeShopMonoBehaviour::Leave(int nextShopSegment) {
     if (std::exchange(_left, true)) return;
-    const Ref<MorvenexScreensManager> screens = Owner().Parent()->Get<MorvenexScreensManager>();
     UpdateLastShopSegmentData(nextShopSegment);
-    screens->HideNativeShopScreen();
-    After(rideSeconds, [this, screens] {
-        SetTargetDiamonds();
-        SendAnalyticsLevelFinish();
-        screens->ShowFinalScreen();
-    });
+    Owner().Parent()->Get<MorvenexScreensManager>()->HideNativeShopScreen();
+}
+
+void NativeShopMonoBehaviour::EndLevel() {
+    if (!_left || std::exchange(_ended, true)) return;
+    SetTargetDiamonds();
+    SendAnalyticsLevelFinish();
+    Owner().Parent()->Get<MorvenexScreensManager>()->ShowFinalScreen();
 }
 
 void NativeShopMonoBehaviour::UpdateLastShopSegmentData(int currentShopSegment) {

@@ -23,15 +23,17 @@ public:
     void OpenNativeShop(int targetShopType);
     void EnableNativeShopRewardWindow(const ProductRef& currentProduct, NativeShopDefaultButton& button);
 
-    /// Closes the screen, and that much later ends the level. The next shop level gets the given segment.
-    void Leave(int nextShopSegment, float rideSeconds);
+    /// Closes the screen. The next shop level gets the given segment.
+    void Leave(int nextShopSegment);
+    /// Ends the level on the shop's reward, for when the hero is out of the store. Only after leaving, and once.
+    void EndLevel();
     /// With no blade left to sell, it is always the cases.
     void UpdateLastShopSegmentData(int currentShopSegment);
     void SetTargetDiamonds();
     void SendAnalyticsLevelFinish();
 
 private:
-    bool _nativeShopOpened = false, _left = false;
+    bool _nativeShopOpened = false, _left = false, _ended = false;
 };
 
 /// Lets its button be pressed only while a video can be had, which it looks into once a second.

@@ -58,8 +58,12 @@ Object& CheckMark(Object& parent, std::string name, const Place& place) {
 void AddExit(Object& counter, NativeShopMonoBehaviour& shop, int nextSegment) {
     Button& exit =
         ChunkyButton(counter, "Button_Exit", Bottom(0, kBannerHeight + 76, 560, 112), kBlue, {"EXIT STORE"});
-    exit.onClick.Add(shop, &NativeShopMonoBehaviour::Leave, nextSegment, kShopExitSeconds);
-    exit.onClick.Add(RideOutOfShop);
+    exit.onClick.Add(shop, &NativeShopMonoBehaviour::Leave, nextSegment);
+    exit.onClick.Add([shop = Ref(shop)] {
+        RideOutOfShop([shop] {
+            if (shop) shop->EndLevel();
+        });
+    });
 }
 
 void AddOffer(NativeShopDefaultState& store, int column, const char* group, Color color) {
