@@ -94,6 +94,15 @@ TEST(NativeShop, LeavingEndsTheLevelOnAThousandAndTheShopsTakeTurns) {
     }
 }
 
+TEST(NativeShop, OnlyTheFirstOpeningOfALevelCounts) {
+    InShop shop({});
+    FindOn<NativeShopMonoBehaviour>("NativeShopScreen")->OpenNativeShop(1);
+    shop.Wait(1);
+    EXPECT_THAT(sight::FindActive("RewardCases"), testing::IsEmpty());
+    EXPECT_EQ(shop.Sent("Native Shop Opened"), 1);
+    EXPECT_EQ(shop.Sent("Native Chest Room Opened"), 0);
+}
+
 TEST(NativeShop, TheLevelEndsOnlyOnceTheHeroHasRiddenOutHoweverSoonHeLeaves) {
     // The first as soon as the shelves have come up, while he is still being carried in.
     for (const char* stay : {"1", "3.5"}) {
