@@ -16,7 +16,7 @@ public:
     static constexpr const char* AdsOnImageName = "image_adsOn";
     static constexpr const char* AdsOffImageName = "image_adsOff";
 
-    glm::ivec2 _diamondsRange{};  // the upper bound is excluded
+    glm::ivec2 _diamondsRange;  // the upper bound is excluded
     bool _openForFree = false;
     bool _testMode = false;  // the video button is always usable
     Ref<Object> _openClickedPreset, _openForFreePreset, _openForAdPreset;

@@ -16,7 +16,7 @@ public:
     static constexpr float ScaleMultiplier = 1.1f;  // of the prize on show, against the one in a chest
 
     std::vector<Ref<SmallChest>> _chests;
-    glm::ivec2 _rangeOfCrystals{};  // the upper bound is excluded
+    glm::ivec2 _rangeOfCrystals;  // the upper bound is excluded
     Ref<Object> _startPreset, _noKeysPreset, _allOpenedPreset;
     Ref<Button> _getKeysButton, _noThanksButton, _nextButton;
     Ref<Object> _prizePoint;  // its parent is hidden when there is no prize
