@@ -108,7 +108,7 @@ bool MissionPanel::IsWorthless(const Product& prize) const {
 
 ProductRef MissionPanel::ChoosePrize() const {
     const ProductsContainer& catalogue = _screen->Products();
-    const ProductRef authored = WithId(catalogue.Products(), CurrentMission().ProductId());
+    ProductRef authored = WithId(catalogue.Products(), CurrentMission().ProductId());
     if (!IsWorthless(*authored)) return authored;
 
     const std::string group = CurrentMission().GroupId();

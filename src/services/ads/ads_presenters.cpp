@@ -36,7 +36,7 @@ public:
 
 protected:
     template <class... Args>
-    void On(Event<Args...>& event, typename Event<Args...>::Listener listener) {
+    void On(Event<Args...>& event, Event<Args...>::Listener listener) {
         event.Listen(_owner, std::move(listener));
         _subscriptions.push_back([this, &event] { event.Forget(_owner); });
     }
