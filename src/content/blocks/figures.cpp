@@ -133,7 +133,7 @@ Figure Digit(int digit) {
         "#...# ..#.. .#... ....# ...#. #...# #...# ..#.. #...# ....#",
         ".###. .###. ##### ####. ...#. .###. .###. ..#.. .###. .###."};
     Figure figure;
-    for (const std::string& row : rows) figure.push_back(row.substr(digit * 6, 5));
+    for (const std::string& row : rows) figure.push_back(row.substr(static_cast<std::size_t>(digit) * 6, 5));
     return figure;
 }
 // clang-format on

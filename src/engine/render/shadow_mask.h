@@ -14,7 +14,7 @@ struct ShadowMask {
     static constexpr Vec2 kSpan{256, 32};  // in x and z
 
     Vec2 origin;
-    std::vector<std::uint8_t> darkness = std::vector<std::uint8_t>(kWidth * kHeight);
+    std::vector<std::uint8_t> darkness = std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight);
 
     explicit ShadowMask(const DrawList& list);
 
