@@ -12,6 +12,7 @@ namespace {
 #define BV_INDEX(Type, Name, Constant, key, fallback) k##Name,
 enum PropertyIndex { BV_CONFIG_VALUES(BV_INDEX) };
 
+// Type names a type, which takes no parentheses. NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define BV_PROPERTY(Type, Name, Constant, key, fallback) {#Name, key, Type{fallback}},
 const ConfigProperty kProperties[] = {BV_CONFIG_VALUES(BV_PROPERTY)};
 
