@@ -90,7 +90,12 @@ Preferences::Preferences(fs::path path) : _path(std::move(path)) {
 }
 
 Preferences::~Preferences() {
-    Save();
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        // Nothing is left to try again, and a destructor that throws ends the program.
+        Log::Error("The preferences were not saved on closing: {}", error.what());
+    }
     // A forked copy has the future but not its thread, and would wait for ever.
     if (DataDirectory::IsReadOnlyCopy()) std::ignore = _write.release();
 }
