@@ -60,7 +60,7 @@ void Scenes::CompleteLoads() {
     while (!Persistent()._paused) {
         const auto due = std::ranges::find_if(_requests, isDue);
         if (due == _requests.end()) return;
-        const Request request = *due;
+        const Request request = std::move(*due);
         _requests.erase(due);
         Complete(request);
     }

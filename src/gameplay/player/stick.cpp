@@ -70,6 +70,7 @@ void Stick::StopDriveInCoroutine() {
 }
 
 void Stick::OnTriggerEnter(Collider& other) {
+    // A copy, since picking up a crystal retags it. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string tag = other.Tag();
     Diamond::PickUpIfCrystal(other);
     if (CanDriveIn && (tag == "Ground" || tag == "FinishGround")) {
