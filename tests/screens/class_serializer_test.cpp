@@ -1,11 +1,10 @@
 #include "screens/state/class_serializer.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/locator.h"
 #include "platform/storage/data_directory.h"
+#include "platform/storage/files.h"
 #include "progression/missions/mission_records.h"
 #include "support/test_engine.h"
 
@@ -14,17 +13,13 @@ namespace {
 
 class SaveFile : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(mkdtemp(folder.data()));
-        Provide<DataDirectory>(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { Provide<DataDirectory>(folder.Path()); }
 
     std::optional<MissionsForDayContainer> Load() const {
         return serializer.GetDeserializingClass<MissionsForDayContainer>();
     }
 
-    std::string folder = testing::TempDir() + "save-file-XXXXXX";
+    const TemporaryDirectory folder{"save-file"};
     TestEngine engine;
     const ClassSerializer serializer{"Missions", "SavedData"};
     const MissionsForDayContainer week{3, std::vector<MissionsForDay>(7)}, day{0, {{"Monday"}}};
@@ -33,14 +28,14 @@ protected:
 TEST_F(SaveFile, ReadingAnAbsentFileFailsAndLeavesNone) {
     EXPECT_THROW(Load(), std::system_error);
     EXPECT_FALSE(serializer.ExistsSerializationFile());
-    EXPECT_TRUE(std::filesystem::is_directory(folder + "/SavedData"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "SavedData"));
     EXPECT_NO_THROW(serializer.DeleteFile());
 }
 
 TEST_F(SaveFile, TheEmptyNameIsTheDefaultFile) {
     serializer.SerializingClass(week, "");
     serializer.SerializingClass(day, "Other");
-    EXPECT_TRUE(std::filesystem::exists(folder + "/SavedData/Missions.dat"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SavedData/Missions.dat"));
     EXPECT_EQ(Load(), week);
     serializer.DeleteFile("Missions");
     EXPECT_FALSE(serializer.ExistsSerializationFile(""));

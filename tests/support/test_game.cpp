@@ -15,16 +15,6 @@
 
 namespace bv {
 
-TempDirectory::TempDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "bladevault-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) Throw("Cannot make {}", pattern);
-    _path = pattern;
-}
-
-TempDirectory::~TempDirectory() {
-    std::filesystem::remove_all(_path);
-}
-
 void TempDirectory::WriteFile(std::string_view name, std::string_view text) const {
     WriteFileAtomically(File(name), text);
 }

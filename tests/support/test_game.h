@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "platform/backends/text_record.h"
 #include "platform/platform.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "screens/state/base_game_wrapper.h"
 #include "support/test_engine.h"
@@ -16,11 +17,7 @@ namespace bv {
 /// A new folder that goes when this does.
 class TempDirectory {
 public:
-    TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    ~TempDirectory();
-
-    std::filesystem::path File(std::string_view name = "") const { return _path / name; }
+    std::filesystem::path File(std::string_view name = "") const { return _folder.Path() / name; }
     void WriteFile(std::string_view name, std::string_view text) const;
     /// Empty if there is no such file.
     std::string FileText(std::string_view name) const;
@@ -31,7 +28,7 @@ public:
     std::vector<std::string> TakeAnalytics(std::string_view backend = "product");
 
 private:
-    std::filesystem::path _path;
+    TemporaryDirectory _folder{"bladevault-test"};
 };
 
 /// English, and the morning of 1 March 2026.

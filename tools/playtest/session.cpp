@@ -33,23 +33,11 @@ void ServeRemotely(const Preferences::Values& values) {
 
 }  // namespace
 
-struct Session::TemporaryDirectory {
-    std::string path = std::filesystem::temp_directory_path() / "bladevault-XXXXXX";
-
-    TemporaryDirectory() {
-        if (!mkdtemp(path.data())) Throw("Cannot make a temporary directory like {}", path);
-    }
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 Session::Session(SessionOptions options) : _seed(options.seed) {
     PlatformOptions& platform = options.game.platform;
     if (platform.dataDirectory.empty()) {
-        _temporary = std::make_unique<TemporaryDirectory>();
-        platform.dataDirectory = _temporary->path;
+        _temporary = std::make_unique<TemporaryDirectory>("bladevault");
+        platform.dataDirectory = _temporary->Path();
     }
     if (!platform.virtualDate) platform.virtualDate = "2026-03-01T09:00:00";
     if (platform.language.empty()) platform.language = "English";

@@ -12,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "platform/desktop/window.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 
 namespace bv {
@@ -69,8 +70,6 @@ public:
     void AddError(std::string error);
 
 private:
-    struct TemporaryDirectory;
-
     std::uint64_t _seed;
     std::unique_ptr<TemporaryDirectory> _temporary;
     mutable std::mutex _errorMutex;

@@ -1,5 +1,7 @@
 #include "platform/storage/files.h"
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -116,6 +118,18 @@ void AppendLine(const fs::path& path, std::string_view line, std::size_t capByte
         fs::resize_file(path, size, ignored);
         throw;
     }
+}
+
+TemporaryDirectory::TemporaryDirectory(std::string_view prefix) {
+    std::string pattern = fs::temp_directory_path() / fmt::format("{}-XXXXXX", prefix);
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    _path = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    if (DataDirectory::IsReadOnlyCopy()) return;
+    std::error_code leftBehind;  // a destructor has no one to tell, and the system clears its folder in time
+    fs::remove_all(_path, leftBehind);
 }
 
 }  // namespace bv

@@ -43,4 +43,18 @@ std::filesystem::path SetAside(const std::filesystem::path& path);
 /// Appends a whole line or nothing. A file that would pass the cap first replaces its one predecessor, NAME.old.
 void AppendLine(const std::filesystem::path& path, std::string_view line, std::size_t capBytes);
 
+/// A new folder in the system's temporary one, its name the prefix and a few random letters. It goes, with all it
+/// holds, when this does.
+class TemporaryDirectory {
+public:
+    explicit TemporaryDirectory(std::string_view prefix);
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    ~TemporaryDirectory();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
 }  // namespace bv
