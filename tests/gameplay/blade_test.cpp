@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/find.h"
 #include "gameplay/player/blade_builder.h"
@@ -152,7 +153,8 @@ TEST(Hero, FailsOnceInAGapAndIsRevivedWhereHisBladeBegan) {
 
 /// Set BLADEVAULT_MOVES for a longer run.
 TEST(Hero, RandomMovesAlwaysEndWellDefinedAndNearlyAlwaysSoon) {
-    const int movesInALevel = std::getenv("BLADEVAULT_MOVES") ? std::atoi(std::getenv("BLADEVAULT_MOVES")) / 6 : 60;
+    const char* moves = std::getenv("BLADEVAULT_MOVES");
+    const int movesInALevel = moves ? ParseNumber<int>(moves).value() / 6 : 60;
     std::vector<int> durations;
     for (int number = 1; number <= 6; ++number) {
         RandomSource random(number);

@@ -63,7 +63,7 @@ int Balance() {
 std::vector<int> Marked(const std::string& prefix, int first, int count, const std::string& suffix) {
     std::vector<int> ids;
     for (int id = first; id < first + count; ++id) {
-        if (Prefs().GetInt(prefix + std::to_string(id) + suffix)) ids.push_back(id);
+        if (Prefs().GetInt(fmt::format("{}{}{}", prefix, id, suffix))) ids.push_back(id);
     }
     return ids;
 }

@@ -81,7 +81,7 @@ TEST(StartUp, WhoIsNotAskedPlaysWithoutHavingConsented) {
         const char* language;
         Preferences::Values remote;
     };
-    for (auto [language, remote] :
+    for (const auto& [language, remote] :
          {Case{"ChineseSimplified", {}}, {"English", {{"show_gdpr_consent_form", "false"}}}}) {
         Launch game({}, remote, language);
         game.Play("until StartScreen 3\nexpect GDPRSigned == 0");
