@@ -201,6 +201,28 @@ TEST(Text, BreaksBetweenWordsThenShrinksThenOwnsUp) {
     EXPECT_EQ(layOut("\U0010FFF0", {900, 50}).missingGlyphs, 1);
 }
 
+TEST(Text, AWrappedLineLeavesNoWordAlone) {
+    for (const char* text :
+         {"Complete daily missions to get these items", "Tippe gleich nach dem Loslassen für einen Salto."}) {
+        const float width = LayOutText({text, {.size = 40}, {4000, 50}}).area.Size().x;
+        const TextLayout wrapped = LayOutText({text, {.size = 40}, {width * 0.8f, 120}});
+        EXPECT_TRUE(wrapped.fits && wrapped.fontSize == 40) << text;
+        EXPECT_LT(wrapped.area.Size().x, width * 0.62f) << text;
+    }
+}
+
+TEST(Text, JapaneseBreaksBetweenPhrases) {
+    SetTextLanguage("ja");
+    const std::string text = "デイリーミッションを<link=\"verb\">クリアして</link>アイテムをゲット";
+    const float width = LayOutText({text, {.size = 40}, {4000, 50}, true}).area.Size().x;
+    for (const float share : {0.3f, 0.45f, 0.6f, 0.75f, 0.9f}) {
+        const TextLayout layout = LayOutText({text, {.size = 40}, {width * share, 400}, true});
+        EXPECT_TRUE(layout.fits) << share;
+        EXPECT_EQ(layout.links.size(), 1) << "the phrase is split at " << share;
+    }
+    SetTextLanguage("en");
+}
+
 TEST_F(UiTest, ALinkIsFoundUnderItsOwnWordsOnly) {
     RichLabel& label = Panel(root, {0, 500}, {900, 60}).Add<RichLabel>();
     label.text = "<link=\"terms\"><#ff0000>Условия</color></link> and also the <link=\"privacy\">Privacy</link>";

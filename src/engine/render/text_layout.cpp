@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -13,7 +15,8 @@ namespace {
 
 constexpr float kLineHeight = 1.2f, kCapHeight = 0.72f;  // of the font size
 constexpr float kSmallestShare = 0.5f, kShrinkStep = 0.94f;
-constexpr float kDepthShare = 0.7f;  // of the outline's width
+constexpr float kDepthShare = 0.7f;    // of the outline's width
+constexpr int kMostBalancedLines = 4;  // a longer text is a paragraph, and keeps its full measure
 
 std::string gLanguage = "en";
 
@@ -57,6 +60,62 @@ std::vector<Span> ParseTags(std::string& text) {
     return closed;
 }
 
+bool Within(gunichar c, gunichar from, gunichar to) {
+    return c >= from && c <= to;
+}
+
+bool IsHiragana(gunichar c) {
+    return Within(c, 0x3041, 0x309f);
+}
+
+bool IsJapanese(gunichar c) {
+    return IsHiragana(c) || Within(c, 0x30a0, 0x30ff) || Within(c, 0x31f0, 0x31ff) || Within(c, 0x3000, 0x303f) ||
+           Within(c, 0x3400, 0x4dbf) || Within(c, 0x4e00, 0x9fff) || Within(c, 0xf900, 0xfaff) ||
+           Within(c, 0xff00, 0xffef);
+}
+
+bool OpensAPhrase(gunichar c) {
+    return std::u32string_view(U"「『（【〈《〔([").find(c) != std::u32string_view::npos;
+}
+
+bool ClosesAPhrase(gunichar c) {
+    return std::u32string_view(U"、。，．！？」』）】〉》〕…!?,.)]").find(c) != std::u32string_view::npos;
+}
+
+/// Japanese has no spaces, and the usual rules would break a line inside any word. Lines should break between
+/// phrases: after a run of kana that ends a phrase (a particle, an ending), or at punctuation.
+bool MayBreakBetween(gunichar before, gunichar after) {
+    if (g_unichar_isspace(before) || g_unichar_isspace(after)) return true;
+    if (!IsJapanese(before) && !IsJapanese(after)) return true;
+    if (ClosesAPhrase(before) || OpensAPhrase(after)) return !ClosesAPhrase(after);
+    const bool honorific = before == U'お' || before == U'ご';  // which belongs to the word after it
+    return IsHiragana(before) && !honorific && !IsHiragana(after) && !ClosesAPhrase(after) && after != U'ー';
+}
+
+/// Puts a word joiner wherever a line may not break, and moves the spans to match.
+std::string JoinPhrases(const std::string& text, std::vector<Span>& spans) {
+    constexpr std::string_view kWordJoiner = "\u2060";
+    std::string joined;
+    std::vector<int> joints;  // bytes of the text, before which a joiner went
+    gunichar before = ' ';
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if (!MayBreakBetween(before, c)) {
+            joined += kWordJoiner;
+            joints.push_back(static_cast<int>(at - text.c_str()));
+        }
+        joined.append(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
+        before = c;
+    }
+    const auto moved = [&](int index) {
+        if (index == INT32_MAX) return index;
+        const auto earlier = std::lower_bound(joints.begin(), joints.end(), index) - joints.begin();
+        return index + static_cast<int>(earlier * kWordJoiner.size());
+    };
+    for (Span& span : spans) span = {span.tag, moved(span.from), moved(span.to)};
+    return joined;
+}
+
 PangoAttribute* AttributeFor(const std::string& tag) {
     if (tag == "u") return pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
     if (tag == "b") return pango_attr_weight_new(PANGO_WEIGHT_ULTRABOLD);
@@ -91,16 +150,20 @@ public:
         std::string text = block.text;
         if (block.rich) _spans = ParseTags(text);
         const std::shared_ptr<char> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
-        pango_layout_set_text(_pango.get(), valid.get(), -1);
+        text = valid.get();
+        if (gLanguage == "ja") text = JoinPhrases(text, _spans);
+        pango_layout_set_text(_pango.get(), text.c_str(), -1);
         ApplyStyle();
         for (_size = block.style.size; !Fit() && _size * kShrinkStep >= block.style.size * kSmallestShare;) {
             _size *= kShrinkStep;
         }
+        _fits = Fit();
+        if (_fits) Balance();
     }
 
     TextLayout Describe() {
         TextLayout layout{
-            _size, {Vec2(INFINITY), Vec2(-INFINITY)}, Fit(), pango_layout_get_unknown_glyphs_count(_pango.get())};
+            _size, {Vec2(INFINITY), Vec2(-INFINITY)}, _fits, pango_layout_get_unknown_glyphs_count(_pango.get())};
         for (int i = 0; i < LineCount(); ++i) {
             const Vec2 origin = OriginOf(i);
             const Rect area{origin - Vec2(0, (kLineHeight - kCapHeight) / 2 * _size),
@@ -196,6 +259,24 @@ private:
         return _size * (1 + (LineCount() - 1) * kLineHeight) <= _block.box.y + 0.5f;
     }
 
+    /// Narrows the measure as far as the text keeps its number of lines, so that a short text that wraps comes out
+    /// in lines of a length, not a full line and a word left over.
+    void Balance() {
+        const int lines = LineCount();
+        if (lines < 2 || lines > kMostBalancedLines || pango_layout_get_width(_pango.get()) < 0) return;
+        const int full = pango_layout_get_width(_pango.get());
+        int wide = full, narrow = full / lines;
+        while (wide - narrow > PANGO_SCALE) {
+            const int middle = narrow + (wide - narrow) / 2;
+            pango_layout_set_width(_pango.get(), middle);
+            (LineCount() == lines ? wide : narrow) = middle;
+        }
+        pango_layout_set_width(_pango.get(), wide);
+        for (int i = 0; i < lines; ++i) {
+            if (WidthOf(i) > _block.box.x + 0.5f) pango_layout_set_width(_pango.get(), full);
+        }
+    }
+
     float Unit() const { return _size / kShapedSize / PANGO_SCALE; }
     int LineCount() const { return pango_layout_get_line_count(_pango.get()); }
     PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(_pango.get(), index); }
@@ -247,6 +328,7 @@ private:
     std::shared_ptr<PangoLayout> _pango;
     std::vector<Span> _spans;
     float _size = 0;
+    bool _fits = false;
 };
 
 std::string KeyOf(const TextBlock& block) {
