@@ -62,10 +62,12 @@ MissionPanelProgress& AddStates(Object& card, Object& stand, IProgressPanel& wid
     progress.prizePanel = stand;
     progress._progressPanel = widget;
 
-    const float icon = place.size.y * 0.46f;
+    // The play mark keeps clear of the word, which in some languages fills the button.
+    constexpr float kEdge = 16, kGap = 14;
+    const float icon = place.size.y * 0.42f;
     Object& video = ChunkyButton(states, "Progress", place, kGold).Owner();
-    Icon(video, "Icon", "video", Left(18 + icon / 2, 6, icon, icon));
-    RichText(video, "Text", MorvenexGameL10NFactory::Create()->Get(), Fill(icon + 24, 22, 14, 12),
+    Icon(video, "Icon", "video", Left(kEdge + icon / 2, 6, icon, icon));
+    RichText(video, "Text", MorvenexGameL10NFactory::Create()->Get(), Fill(kEdge + icon + kGap, 22, 14, 12),
              Outlined(place.size.y * 0.36f, kWhite, Rgb(0x7a4200)));
     Pulse(ChunkyButton(states, "ClaimButton", place, kGreen, {"CLAIM"}).Owner().SetActive(false));
     AddStamp(states, "Passed", Centre(place.position.x, place.position.y, 112, 112));
