@@ -9,6 +9,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/resources.h"
 #include "gameplay/cutting/collectibles.h"
+#include "gameplay/finishes/simple_finish.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/level/map_builder.h"
@@ -180,6 +181,30 @@ TEST(ScoreFinish, PaysTheBlockLandedOnAndOnlyOnce) {
         EXPECT_EQ(game.Reward(), reward);
         EXPECT_EQ(level.Heard("LevelFinish"), 1);
         EXPECT_FALSE(situation::Showing("FailScreen"));
+    }
+}
+
+TEST(ScoreFinish, TheHeroStaysWhereHeLandedWhileTheRowGrowsOrSlides) {
+    for (const auto finish : {GrowingRowFinish, ScalingRowFinish}) {
+        SCOPED_TRACE(finish == GrowingRowFinish ? "growing" : "scaling");
+        TestLevel level({.block = [](Block&) {}, .finish = finish});
+        level.Hold(50);
+        ASSERT_TRUE(level.WaitUntil([] { return FindByType<GameManager>()->Secured(); }, 5));
+        level.Tick(5);
+        Ref<Object> top;
+        for (const Ref<SimpleFinish>& landing : FindAllByType<SimpleFinish>()) {
+            const Object& block = *landing->Owner().Parent();
+            const float x = level.HeroPosition().x - block.Position().x;
+            if (x >= 0 && x < block.WorldScale().x) top = block.FindChild("Top");
+        }
+        ASSERT_TRUE(top) << level.HeroPosition().x;
+        const Vec3 start = top->Position(), offset = level.HeroPosition() - start;
+        float moved = 0;
+        for (int tick = 0; tick < 150; ++tick, level.Tick()) {
+            moved = std::max(moved, Distance(top->Position(), start));
+            ASSERT_LT(Distance(level.HeroPosition() - top->Position(), offset), 0.25f) << tick;
+        }
+        EXPECT_GT(moved, 1) << "the row stood still";
     }
 }
 

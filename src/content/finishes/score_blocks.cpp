@@ -3,6 +3,7 @@
 #include "content/worlds/viaduct.h"
 #include "engine/animation/animator.h"
 #include "gameplay/finishes/simple_finish.h"
+#include "gameplay/finishes/takeover.h"
 #include "gameplay/player/control.h"
 
 namespace bv {
@@ -45,10 +46,31 @@ void Celebrate(SimpleFinish& finish, Object& fitting) {
     finish._finishEvent.Add(AddParticles(fitting, "Confetti", effects::Confetti()), &ParticleSystem::Play);
 }
 
+/// In play the camera looks past the hero to the landings ahead. Once he is on a row it comes round to face him,
+/// square on, so that no neighbouring block, however tall it grows, stands between them.
+FinishView& AddRowView(Object& row) {
+    constexpr float kDistance = 70, kPitch = 42;
+    FinishView& view = row.Add<FinishView>();
+    view.position = Euler(kPitch, 0, 0) * kForward * -kDistance;
+    view.turn = {kPitch, 0, 0};
+    return view;
+}
+
+/// He stays on the block that he has landed on, also while it grows or slides under him.
+void HoldHeroOn(SimpleFinish& finish, FinishView& view) {
+    finish._finishEvent.Add([top = Ref(*finish.Owner().Parent()->FindChild("Top"))] {
+        Control& hero = *Control::Instance;
+        if (hero.Owner().IsWithin(*hero.StickParent)) hero.HandOver();
+        hero.Owner().SetParent(top);
+    });
+    finish._finishEvent.Add(view, &FinishView::Take);
+}
+
 /// Where the camera stops, and a last wide block for a hero who overshoots.
 void CloseRow(Block& block, Score score) {
     block.Root().AddChild("CameraLimit", block.End() + kRight * 10.f).SetTag("CameraTarget");
-    AddScoreBlock(block.Root(), block.End(), {kBackstop, kPillarHeight}, score, ScoreColor(0));
+    HoldHeroOn(AddScoreBlock(block.Root(), block.End(), {kBackstop, kPillarHeight}, score, ScoreColor(0)),
+               *block.Root().FindChild("ScoreRow")->Get<FinishView>());
     block.Gap(kBackstop);
 }
 
@@ -91,11 +113,13 @@ SimpleFinish& AddScoreBlock(Object& parent, const Vec3& position, const Vec2& si
 std::vector<Ref<SimpleFinish>> AddScoreRow(Block& block, float blockLength, const std::vector<Score>& scores) {
     const auto [least, most] = std::ranges::minmax(scores, {}, &Score::reward);
     Object& row = block.Root().AddChild("ScoreRow", block.End());
+    FinishView& view = AddRowView(row);
     std::vector<Ref<SimpleFinish>> finishes;
     for (const Score& score : scores) {
         const Color color = ScoreColor(InverseLerp(least.reward, most.reward, score.reward));
         finishes.emplace_back(AddScoreBlock(row, kRight * (blockLength * finishes.size()),
                                             {blockLength, kPillarHeight}, score, color));
+        HoldHeroOn(*finishes.back(), view);
         block.Gap(blockLength);
     }
     return finishes;
