@@ -32,15 +32,19 @@ public:
         const GameManager& game = *FindByType<GameManager>();
         int unseen = 0;
         std::string shown;
+        bool showing = false;
         const auto ended = [&] {
             unseen += !Rect{{0, 0}, {1, 1}}.Contains(Camera::Main()->ToViewport(HeroPosition()));
-            if (const Ref<Object> prize = FindByName("Prize")->FindChild("Banner/Amount"))
+            if (const Ref<Object> prize = FindByName("Prize")->FindChild("Banner/Amount")) {
                 shown = prize->Get<RichLabel>()->text;
+                showing = prize->ActiveInHierarchy();
+            }
             return game.Reward().has_value();
         };
         EXPECT_TRUE(WaitUntil(ended, 12)) << HeroPosition().x << ", " << HeroPosition().y;
         EXPECT_LT(unseen, 12) << "ticks with the hero out of view";
         EXPECT_EQ(shown, std::to_string(game.Reward().value_or(0)));
+        EXPECT_TRUE(showing || game.Reward() == 0) << "the reward was no longer shown when it was paid";
         Wait(1);
         EXPECT_TRUE(situation::Showing("FinalScreen"));
         EXPECT_EQ(Heard("LevelFinish"), 1);

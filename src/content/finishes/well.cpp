@@ -53,6 +53,15 @@ private:
     Ref<RigidBody> _hero;
 };
 
+/// A ring's number goes once the hero has fallen past the ring, so that it does not climb the screen into the
+/// total.
+class FallenPast final : public Component {
+    void OnStep() override {
+        constexpr float kBelow = 10;
+        if (Control::Instance->Owner().Position().y < Owner().Position().y - kBelow) Owner().SetActive(false);
+    }
+};
+
 /// Only the far side is walled, so that the fall can be seen.
 const MeshRef& WallMesh() {
     static const MeshRef mesh = [] {
@@ -89,7 +98,9 @@ void AddRing(Object& well, const Ring& ring, float height, AbyssFinish& abyss) {
     const MeshRef mesh = MeshBuilder().Sides(24).Torus(ring.color, ring.radius, 0.9f).Build();
     Object& look = AddModel(trigger, "Circle", mesh, {}, MakeMaterial({.emission = ring.color * 0.25f}));
     plunge::AddNumber(look, "+" + std::to_string(ring.award), Vec3(0.75f, 0, 0.66f) * ring.radius + kUp * 4.f, 6.5f,
-                      ring.color);
+                      ring.color)
+        .Owner()
+        .Add<FallenPast>();
 
     ParticleStyle burst = effects::Sparkles(ring.color);
     burst.burst = 40;
@@ -146,7 +157,7 @@ void WellFinish(Block& block) {
     AddFinishLine(block.Ground(34));
     Object& well = AddModel(block.Root(), "Well", WallMesh(), {block.End() + kRight * kRadius});
     auto& abyss = AddTrigger(well, "Brink", "Finish", {0, 50, 4}, {2 * kRadius + 60, 120, 7.9f}).Add<AbyssFinish>();
-    abyss.awarded.Add(AddPrizeBanner());
+    abyss.awarded.Add(AddPrizeBanner(true));
 
     // It reaches far past the wall, so that the draught brings back a hero who overshoots.
     auto& mouth = plunge::AddHeroTrigger(well, "Mouth", {60, -6.5f, 0}, {2 * kRadius + 120, 10, kRoadWidth})
