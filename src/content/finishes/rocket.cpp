@@ -16,6 +16,30 @@ constexpr float kCapsuleBase = -9, kDeck = -19, kTowerTop = 62, kTowerX = -11;
 constexpr std::array kRewards{50, 70, 90, 110, 130, 160};
 constexpr float kFirstRing = 10, kRingPitch = 9.4f;
 
+/// Shows the rewards of the rings as he passes them, but only once the camera has drawn back from the top of the
+/// tower, whose badge the banner would hide.
+class RingTally final : public Component {
+public:
+    std::function<void(int)> show;
+
+    void Launched() {
+        constexpr float kDrawingBack = 0.9f;  // seconds
+        After(kDrawingBack, [this] {
+            _clear = true;
+            if (_reward > 0) show(_reward);
+        });
+    }
+
+    void Raised(int reward) {
+        _reward = reward;
+        if (_clear) show(reward);
+    }
+
+private:
+    int _reward = 0;
+    bool _clear = false;
+};
+
 void AddFins(MeshBuilder& mesh, Color color, const Vec3& root, float size) {
     mesh.Around(4, [&](MeshBuilder& fin) {
         fin.Extrude(color, {{0, 0}, {0.9f, -0.35f}, {0.9f, 0.4f}, {0, 1.4f}}, 0.16f, {root, {}, Vec3(size)});
@@ -180,7 +204,12 @@ void RocketLaunchFinish(Block& block) {
     finish.boarding.Add([focus = Ref(seat.AddChild("Focus", {0, 14, 0}))] { CamMove::Instance->SetTarget(focus); });
     finish.boarding.Add(aimed::Sounding(launch_sounds::Ready()));
     finish.launched.Add(aimed::Sounding(launch_sounds::LiftOff()));
-    finish.rewardRaised.Add(AddPrizeBanner());
+    // Farther back in flight, so that a weak launch, which the camera hardly follows, leaves room for the banner.
+    finish.launched.Add(aimed::AddView(seat.AddChild("Flight"), {0, 8, -175}, {-2, 0, 0}), &FinishView::Take);
+    auto& tally = seat.Add<RingTally>();
+    tally.show = AddPrizeBanner();
+    finish.launched.Add(tally, &RingTally::Launched);
+    finish.rewardRaised.Add(tally, &RingTally::Raised);
     finish.rewardRaised.Add([ring = aimed::Sounding(launch_sounds::Ring())](int) { ring(); });
 }
 
