@@ -176,7 +176,7 @@ BoxingGlove& AddGlove(Object& lane, int reward) {
 
 void BoxingFinish(Block& block) {
     Object& line = AddRunUp(block);
-    SetPieceView& view = AddView(block, -10, kRingLength, 5, {24, kViewYaw, 0});
+    SetPieceView& view = AddView(block, -10, kRingLength, 12, {24, kViewYaw, 0});
     Object& booths =
         AddModel(line, "Ring", RingMesh(), {}, MakeMaterial({.receivesShadows = true})).SetTag("FinishGround");
     AddStageColumn(line, {kRingLength / 2, 0, 19});

@@ -84,7 +84,7 @@ void AddPlatform(Object& rim, Object& hub, std::size_t index) {
     platform.reward = reward;
     platform.won.Add(flash, &Animator::SetTrigger, "Won");
     platform.won.Add(AddParticles(object, "Confetti", effects::Confetti()), &ParticleSystem::Play);
-    platform.won.Add(AddPrizeSign(hub, {0, kRadius + 17, 0}, kViewYaw, reward), &Object::SetActive, true);
+    platform.won.Add(AddPrizeSign(hub, {0, kRadius + 14, 0}, kViewYaw, reward), &Object::SetActive, true);
 }
 
 Animator& AddOpening(Object& hub) {
@@ -113,7 +113,7 @@ void AddSafetyNets(Object& line, WheelFinishMono& wheel) {
 
 void WheelOfRewardsFinish(Block& block) {
     Object& line = AddRunUp(block);
-    AddView(block, kAxle.x - kRadius - 6, kAxle.x + kRadius + 3, 6, {13, kViewYaw, 0});
+    AddView(block, kAxle.x - kRadius - 22, kAxle.x + kRadius + 3, 16, {13, kViewYaw, 0});
     block.Gap(kAxle.x + kRadius);
 
     Object& hub = AddModel(line, "Hub", StandMesh(), {kAxle});
