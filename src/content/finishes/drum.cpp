@@ -123,8 +123,12 @@ void DrumFinish(Block& block) {
     }
 
     block.Step(kFloor).Bottomless();
+    // A hero who falls short lies at the foot of the road's last pier, which hides him from the drum's viewpoint.
+    FinishView& below = aimed::AddView(root, {-12, 34, -96}, {19, 8, 0});
     for (int i = 0; i < 3; ++i) {
-        aimed::AddTerrace(block, 44, kConsolation)._finishEvent.Add([showPrize] { showPrize(kConsolation); });
+        Event<>& caught = aimed::AddTerrace(block, 44, kConsolation)._finishEvent;
+        caught.Add(below, &FinishView::Take);
+        caught.Add([showPrize] { showPrize(kConsolation); });
     }
 }
 
