@@ -140,7 +140,7 @@ void FerrisFinish(Block& block) {
     Object& root = block.Root();
     FerrisWheelFinish& finish = aimed::AddApproach(block).Add<FerrisWheelFinish>();
     finish._finishPoint = root.AddChild("FinishPoint", block.End() + kRight * 7.f);
-    finish._view = aimed::AddView(root, {-52, 34, -112}, {13, 36, 0});
+    finish._view = aimed::AddView(root, {-56, 36, -120}, {13, 32, 0});
     aimed::AddPlinth(block, 10, kViolet);
     Object& hub = root.AddChild("Hub", finish._finishPoint->LocalPosition() + kHub);
     AddWheel(hub, finish);
