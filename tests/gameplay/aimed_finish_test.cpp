@@ -61,12 +61,15 @@ public:
         const GameManager& game = *FindByType<GameManager>();
         int unseen = 0;
         std::string shown;
+        bool showing = false;
         EXPECT_TRUE(WaitUntil(
             [&] {
                 unseen +=
                     !game.Reward() && !Rect{{0, 0}, {1, 1}}.Contains(Camera::Main()->ToViewport(HeroPosition()));
-                if (const Ref<Object> prize = FindByName("Prize")->FindChild("Banner/Amount"))
+                if (const Ref<Object> prize = FindByName("Prize")->FindChild("Banner/Amount")) {
                     shown = prize->Get<RichLabel>()->text;
+                    showing = prize->ActiveInHierarchy();
+                }
                 return situation::Showing("FinalScreen");
             },
             6))
@@ -74,6 +77,7 @@ public:
         const int reward = game.Reward().value_or(0);
         EXPECT_LT(unseen, 12) << "ticks with the hero out of view";
         EXPECT_EQ(shown, std::to_string(reward));
+        EXPECT_TRUE(showing) << "the reward was no longer shown when the level ended";
         EXPECT_THAT(reward, testing::AllOf(testing::Ge(50), testing::Le(160)));
         Wait(1);
         EXPECT_EQ(Heard("LevelFinish"), 1);

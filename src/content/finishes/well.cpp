@@ -157,7 +157,7 @@ void WellFinish(Block& block) {
     AddFinishLine(block.Ground(34));
     Object& well = AddModel(block.Root(), "Well", WallMesh(), {block.End() + kRight * kRadius});
     auto& abyss = AddTrigger(well, "Brink", "Finish", {0, 50, 4}, {2 * kRadius + 60, 120, 7.9f}).Add<AbyssFinish>();
-    abyss.awarded.Add(AddPrizeBanner(true));
+    abyss.awarded.Add(AddPrizeBanner());
 
     // It reaches far past the wall, so that the draught brings back a hero who overshoots.
     auto& mouth = plunge::AddHeroTrigger(well, "Mouth", {60, -6.5f, 0}, {2 * kRadius + 120, 10, kRoadWidth})

@@ -106,19 +106,13 @@ Object& AddHoldHint() {
     return AddHand(Layer("HoldHint"), 0.9f).SetActive(false);
 }
 
-std::function<void(int)> AddPrizeBanner(bool lasting) {
+std::function<void(int)> AddPrizeBanner() {
     Object& banner = Node(Layer("Prize"), "Banner", Top(0, 300, 420, 160)).SetActive(false);
     Spin(Icon(banner, "Rays", "rays", Centre(-125, 0, 300, 300), kGold.Lighter(0.4f)).Owner(), 5);
     Icon(banner, "Crystal", "crystal", Centre(-125, 0, 140, 140));
     RichLabel& amount =
         RichText(banner, "Amount", "", Centre(100, 0, 300, 170), Outlined(124).Aligned(Align::Start));
-    Clip& show = banner.Add<Animator>().AddState("Show");
-    if (lasting) {
-        show.Scale(banner, {{0, 0.5f}, {0.25f, 1, Ease::Overshoot}});
-    } else {
-        show.Scale(banner, {{0, 0.5f}, {0.25f, 1, Ease::Overshoot}, {1.9f, 1}, {2.1f, 0}})
-            .Active(banner, 2.1f, false);
-    }
+    banner.Add<Animator>().AddState("Show").Scale(banner, {{0, 0.5f}, {0.25f, 1, Ease::Overshoot}});
     return [banner = Ref(banner), amount = Ref(amount)](int reward) {
         amount->text = std::to_string(reward);
         banner->SetActive(false).SetActive(true);

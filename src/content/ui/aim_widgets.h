@@ -14,8 +14,8 @@ void AddAimPanel();
 /// A hand that taps, or one that presses and holds. They are inactive, and let the finger through.
 Object& AddTapHint();
 Object& AddHoldHint();
-/// Gives the call that shows a reward, with a flourish each time. A lasting one stays up once it has been shown,
-/// for a total that may go on growing until the level ends.
-std::function<void(int)> AddPrizeBanner(bool lasting = false);
+/// Gives the call that shows a reward, with a flourish each time. The banner stays up until the level ends, since
+/// what it shows is what the level pays, or a total that goes on growing.
+std::function<void(int)> AddPrizeBanner();
 
 }  // namespace bv
