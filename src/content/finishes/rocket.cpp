@@ -200,12 +200,12 @@ void RocketLaunchFinish(Block& block) {
     AddAimPanel();
 
     // Square on, since the camera's tilt in flight is about the level's axis and would roll any other view.
-    finish.boarding.Add(aimed::AddView(seat, {0, 8, -122}, {-2, 0, 0}), &FinishView::Take);
+    finish.boarding.Add(aimed::AddView(seat, {0, 8, -122}, {-5, 0, 0}), &FinishView::Take);
     finish.boarding.Add([focus = Ref(seat.AddChild("Focus", {0, 14, 0}))] { CamMove::Instance->SetTarget(focus); });
     finish.boarding.Add(aimed::Sounding(launch_sounds::Ready()));
     finish.launched.Add(aimed::Sounding(launch_sounds::LiftOff()));
     // Farther back in flight, so that a weak launch, which the camera hardly follows, leaves room for the banner.
-    finish.launched.Add(aimed::AddView(seat.AddChild("Flight"), {0, 8, -175}, {-2, 0, 0}), &FinishView::Take);
+    finish.launched.Add(aimed::AddView(seat.AddChild("Flight"), {0, 8, -175}, {-5, 0, 0}), &FinishView::Take);
     auto& tally = seat.Add<RingTally>();
     tally.show = AddPrizeBanner();
     finish.launched.Add(tally, &RingTally::Launched);
