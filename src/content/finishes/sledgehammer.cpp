@@ -139,7 +139,7 @@ SledgehammerFinishBox& AddBox(Object& column, std::size_t tier) {
             .Scale(chest.body, {{0, 1}, {0.35f, 1.25f, Ease::Overshoot}})
             .Rotation(chest.lid, {{0.1f, {}}, {0.4f, {ChestModel::kOpenAngle, 0, 0}, Ease::Overshoot}})
             .Active(chest.treasure, 0.1f, true)
-            .Active(AddPrizeSign(object, {-32, 12, -4}, kViewYaw, box._reward), 0.2f, true)
+            .Active(AddPrizeSign(object, {-37, 12, -4}, kViewYaw, box._reward), 0.2f, true)
             .Call(0.3f, AddParticles(object, "Crystals", CrystalFountain(), {0, 9, -5}), &ParticleSystem::Play)
             .Call(0.3f, AddParticles(object, "Confetti", effects::Confetti(), {-11, 0, -5}), &ParticleSystem::Play);
     Cue(open, 0.2f, object, Fanfare());
