@@ -46,13 +46,14 @@ void Celebrate(SimpleFinish& finish, Object& fitting) {
     finish._finishEvent.Add(AddParticles(fitting, "Confetti", effects::Confetti()), &ParticleSystem::Play);
 }
 
-/// In play the camera looks past the hero to the landings ahead. Once he is on a row it comes round to face him,
-/// square on, so that no neighbouring block, however tall it grows, stands between them.
+/// In play the camera looks past the hero to the landings ahead. Once he is on a row it comes round to him, from
+/// higher and more from the side, so that no neighbouring block, however tall it grows, stands between them, and
+/// the numbers still read from below.
 FinishView& AddRowView(Object& row) {
-    constexpr float kDistance = 70, kPitch = 42;
+    constexpr float kDistance = 70, kPitch = 42, kYaw = 45;
     FinishView& view = row.Add<FinishView>();
-    view.position = Euler(kPitch, 0, 0) * kForward * -kDistance;
-    view.turn = {kPitch, 0, 0};
+    view.position = Euler(kPitch, kYaw, 0) * kForward * -kDistance;
+    view.turn = {kPitch, kYaw, 0};
     return view;
 }
 
