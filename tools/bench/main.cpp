@@ -66,7 +66,7 @@ private:
     }
 
     Json Time(const BenchScene& scene) {
-        Session session({.preferences = scene.preferences});
+        Session session({.preferences = scene.preferences, .remote = scene.remote});
         StageLevel(scene.block);
         RunScript(session, scene.approach);
         Graphics& graphics = session.Drawing();
