@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "content/catalogue/catalogue.h"
 #include "content/ui/screens/daily_screens.h"
@@ -140,6 +141,24 @@ TEST(Missions, AFailedSaveIsLoggedAndPlayGoesOn) {
     MissionsContainerMono::Report(LevelPassed);
     EXPECT_THAT(game.TakeWarnings(), SizeIs(1));
     EXPECT_EQ(missions.Today().missionsList[0].currentValue, 1);
+}
+
+TEST(Missions, TroubleTheDiskOnlyWhenTheyHaveChanged) {
+    TestPlatform game;
+    MissionsContainerMono& missions = Load(game);
+    // A file that is written anew is another file, for it replaces the old one.
+    const auto identity = [&] {
+        struct stat file {};
+        EXPECT_EQ(stat(game.File(kFile).c_str(), &file), 0);
+        return file.st_ino;
+    };
+    const auto before = identity();
+    for (int panel = 0; panel < 4; ++panel) missions.SaveMissionData();
+    EXPECT_EQ(identity(), before);
+
+    MissionsContainerMono::Report(LevelPassed);
+    EXPECT_NE(identity(), before);
+    EXPECT_EQ(Load(game).Today().missionsList[0].currentValue, 1);
 }
 
 TEST(Missions, OpenByThemselvesWhenNewOrWhileAPrizeWaits) {

@@ -59,8 +59,12 @@ void MissionsContainerMono::OnWake() {
 }
 
 void MissionsContainerMono::SaveMissionData() {
+    // Each panel saves as it is shown, though it seldom changes anything.
+    std::string bytes = SaveFile().Serialized(missionsForDayContainer);
+    if (bytes == _saved) return;
     try {
-        SaveFile().SerializingClass(missionsForDayContainer);
+        SaveFile().Write(bytes);
+        _saved = std::move(bytes);
     } catch (const std::system_error& failure) {
         Log::Warning("The daily missions could not be saved: {}", failure.what());
     }

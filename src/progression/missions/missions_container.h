@@ -54,6 +54,7 @@ private:
     void OnApplicationPause(bool) override { SaveMissionData(); }
 
     Ref<TimerDailyMissions> _timer;
+    std::string _saved;  // the file's contents, as last written
 };
 
 }  // namespace bv

@@ -22,8 +22,15 @@ public:
     /// Whatever happens, the file is the old one or the new one, whole.
     template <class T>
     void SerializingClass(const T& serializingClass, const std::string& fileName = "") const {
-        Write(T::Mapping().Write(serializingClass), fileName);
+        Write(Serialized(serializingClass), fileName);
     }
+
+    /// What `SerializingClass` would write, for one who writes it only when it has changed.
+    template <class T>
+    static std::string Serialized(const T& serializingClass) {
+        return T::Mapping().Write(serializingClass);
+    }
+    void Write(const std::string& bytes, const std::string& fileName = "") const;
 
     /// None for a null root. A file that is absent is a failure.
     template <class T>
@@ -38,7 +45,6 @@ public:
     std::filesystem::path GetCurrentPath(const std::string& fileName = "") const;
 
 private:
-    void Write(const std::string& bytes, const std::string& fileName) const;
     std::string Read(const std::string& fileName) const;
 
     std::string _fileName, _folderName;
