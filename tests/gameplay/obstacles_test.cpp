@@ -168,7 +168,7 @@ TEST(Obstacles, ASloppyPlayerGetsThroughEveryBlock) {
     for (const auto& family : {HazardBlocks(), MechanismBlocks(), RushBlocks(), HostageBlocks()}) {
         for (const BlockRecipe& recipe : family) {
             TestLevel level({recipe.describe});
-            EXPECT_NO_THROW(Bot(level, true).Finish()) << recipe.id;
+            EXPECT_NO_THROW(Bot(level, Play::Sloppy).Finish()) << recipe.id;
         }
     }
 }

@@ -51,8 +51,8 @@ bool InPlay() {
 
 }  // namespace
 
-Bot::Bot(Session& session, bool sloppy)
-    : _session(session), _sloppy(sloppy), _random(session.Seed() + Time().tick) {}
+Bot::Bot(Session& session, Play play)
+    : _session(session), _play(play), _sloppy(play != Play::Careful), _random(session.Seed() + Time().tick) {}
 
 void Bot::Start() {
     const auto waiting = [] { return OnlyShowing("StartScreen") && situation::TouchReachesHero(); };
@@ -80,6 +80,7 @@ void Bot::Finish() {
     PlayUntil([] { return situation::Showing("FinalScreen"); });
     _report.seconds = static_cast<double>(Time().tick - began) / kTicksPerSecond;
     _report.stars = ResultStarsWrapper::GetResultLevelStars();
+    _report.cut = FindByType<CuttingLevelProgress>()->CurrentCubes();
     _report.reward = FindByType<GameManager>()->Reward().value_or(
         NativeShopMonoBehaviour::kReward);  // only a shop hands none over
     _session.levels.push_back(_report);
@@ -128,13 +129,16 @@ void Bot::Move() {
     if (++_report.fails >= kMostTries) Throw("level {} was not finished in {} tries", _report.level, kMostTries);
 }
 
-/// One that knows that it is sloppy looks for a hold whose neighbours are safe as well.
+/// One that knows that it is sloppy looks for a hold whose neighbours are safe as well. One that does not care for
+/// cubes lets go as soon as the blade would carry him on.
 std::optional<int> Bot::ChooseHold() {
     if (const std::optional<int> hold = AimAtDrum()) return hold;
     const float x = Control::Instance->Owner().Position().x;
     const auto safe = [&](int hold) { return TryMove(_session, hold).kind != Outcome::Kind::Failed; };
+    std::vector<int> holds = PromisingHolds();
+    if (_play == Play::Careless) std::ranges::sort(holds);
     std::optional<int> narrow;
-    for (const int hold : PromisingHolds()) {
+    for (const int hold : holds) {
         if (!TryMove(_session, hold).Advances(x)) continue;
         if (!_sloppy || (safe(hold - 3) && safe(hold + 3))) return hold;
         if (!narrow) narrow = hold;
@@ -154,6 +158,7 @@ std::optional<int> Bot::AimAtDrum() {
         const int reward = TryLastMove(_session, wait, hold);
         if (reward > bestReward) bestWait = wait;
         bestReward = std::max(bestReward, reward);
+        if (_play == Play::Careless && bestReward > 0) break;
     }
     if (bestReward == 0) return std::nullopt;
     _session.Tick(bestWait);

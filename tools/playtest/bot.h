@@ -8,12 +8,16 @@
 
 namespace bv {
 
+/// How a player plays. A sloppy one misses each release by up to 60 ms, as a person does. A careless one is as
+/// sloppy, lets go as soon as the blade would carry him on safely, whatever the cubes, and takes the first sector
+/// of a drum that pays.
+enum class Play { Careful, Sloppy, Careless };
+
 /// Plays the game. It looks at the scene, and may try a move ahead, but acts through the finger alone.
 /// Everything throws on a stall.
 class Bot {
 public:
-    /// A sloppy one misses each release by up to 60 ms, as a person does.
-    explicit Bot(Session& session, bool sloppy = false);
+    explicit Bot(Session& session, Play play = Play::Careful);
 
     /// Accepts consent and clears pop-ups, until the start screen waits for the first touch.
     void Start();
@@ -36,6 +40,7 @@ private:
     void AnswerScreen();
 
     Session& _session;
+    Play _play;
     bool _sloppy, _surveying = false;
     RandomSource _random;
     StallWatch _stall;

@@ -96,9 +96,10 @@ void PrintMemory(Session&, const Words&) {
 }
 
 void RunBot(Session& session, const Words& words) {
-    const bool sloppy = words[words.Count() - 1] == "sloppy";
-    const std::size_t count = words.Count() - sloppy;
-    Bot bot(session, sloppy);
+    const std::string& last = words[words.Count() - 1];
+    const Play play = last == "careless" ? Play::Careless : last == "sloppy" ? Play::Sloppy : Play::Careful;
+    const std::size_t count = words.Count() - (play != Play::Careful);
+    Bot bot(session, play);
     if (words[0] == "start" && count == 1) return bot.Start();
     if (words[0] == "approach" && count == 1) return bot.Approach();
     if (words[0] == "finish" && count == 1) return bot.Finish();
@@ -152,7 +153,7 @@ const std::vector<Command>& Commands() {
         {"labels", "", 0, 0, CheckLabels},
         {"shot", "FILE.png", 1, 1, [](S s, W w) { s.Picture().SavePng(w[0]); }},
         {"film", "SECONDS FOLDER|off", 1, 2, Film},
-        {"bot", "start|approach|finish|levels N|survey N [sloppy]", 1, 3, RunBot},
+        {"bot", "start|approach|finish|levels N|survey N [sloppy|careless]", 1, 3, RunBot},
         {"monkey", "SECONDS", 1, 1, [](S s, W w) { Monkey(s, w.Number(0)); }},
         {"memory", "", 0, 0, PrintMemory},
         {"state", "", 0, 0, [](S, W) { fmt::print("{}\n", StateReport()); }},

@@ -76,7 +76,8 @@ std::string FinalReport(const Session& session) {
                           {"seconds", std::round(level.seconds * 10) / 10},
                           {"stars", level.stars},
                           {"reward", level.reward},
-                          {"cubes", level.cubes}});
+                          {"cubes", level.cubes},
+                          {"cut", level.cut}});
         if (level.tightest) levels.back()["tightest"] = std::round(100.0 * *level.tightest / kTicksPerSecond) / 100;
     }
     const std::vector<std::string> errors = session.Errors();

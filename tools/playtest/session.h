@@ -30,7 +30,7 @@ struct LevelReport {
     std::string finish;
     int moves = 0, fails = 0;
     double seconds = 0;
-    int stars = 0, reward = 0, cubes = 0;
+    int stars = 0, reward = 0, cubes = 0, cut = 0;
     std::optional<int> tightest;  // ticks
 };
 

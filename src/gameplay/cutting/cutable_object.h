@@ -24,6 +24,7 @@ public:
 class CuttingLevelProgress final : public Component {
 public:
     int TotalCubes() const { return _totalCubes; }
+    int CurrentCubes() const { return _currentCubes; }
     void AddTotalCubes() { ++_totalCubes; }
     void AddCurrentCubes();
 
