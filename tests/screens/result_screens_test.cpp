@@ -219,7 +219,7 @@ TEST(Stars, BeginAtNoneAndLightByTheShareOfCubesCut) {
     EXPECT_EQ(ResultStarsWrapper::GetResultLevelStars(), 0);
 
     slider.maxValue = 1000;
-    for (const auto& [cut, stars] : {std::pair{99, 0}, {100, 1}, {399, 1}, {650, 3}}) {
+    for (const auto& [cut, stars] : {std::pair{99, 0}, {100, 1}, {659, 1}, {820, 3}}) {
         info.SetCurrentValue(cut);
         EXPECT_EQ(ResultStarsWrapper::GetResultLevelStars(), stars) << cut;
     }

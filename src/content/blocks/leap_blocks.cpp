@@ -12,8 +12,8 @@ template <int kWidth>
 void Island(Block& block) {
     constexpr float kGap = (78 - kWidth) / 2.f, kMiddle = 20 + kGap + kWidth / 2.f;
     block.Ground(20).Gap(kGap).Ground(kWidth).Gap(kGap).Ground(34);
-    block.Cubes(Lozenge(5), {.x = 20 + kGap / 2, .lift = 4});
-    block.Cubes(Ring(6, 2), {.x = 98 - kGap / 2, .lift = 3});
+    block.Cubes(Lozenge(5), {.x = 20 + kGap / 2, .lift = 16});
+    block.Cubes(Ring(6, 2), {.x = 98 - kGap / 2, .lift = 14});
     block.CrystalArc({.pivot = 12, .radius = kMiddle - 12, .count = 4, .from = 40, .to = 82})
         .Crystal({98 - kGap / 2, 15, 0});
     block.KeyPoint({kMiddle, 8});
@@ -25,7 +25,7 @@ void Stones(Block& block) {
     constexpr float kGap = (78 - kWidth) / 2.f, kPitch = kGap + kWidth;
     block.Ground(20).Gap(kGap).Ground(kWidth).Gap(kGap).Step(6).Ground(kWidth).Gap(kGap).Step(-6).Ground(40);
     for (int i = 0; i < 3; ++i)
-        block.Cubes(i == 1 ? Disc(4) : Lozenge(5), {.x = 20 + kGap / 2 + kPitch * i, .lift = 6});
+        block.Cubes(i == 1 ? Disc(4) : Lozenge(5), {.x = 20 + kGap / 2 + kPitch * i, .lift = 18});
     block.CrystalArc({.pivot = 12, .radius = 8 + kGap + kWidth / 2.f, .count = 3, .from = 50, .to = 82});
     block.CrystalArc({.pivot = 20 + kGap + kWidth / 2.f, .radius = kPitch, .count = 3, .from = 45});
     block.KeyPoint({20 + kPitch * 2 - kWidth / 2.f, 16});
@@ -34,7 +34,7 @@ void Stones(Block& block) {
 /// Medium: a long blade from the very edge.
 void Chasm(Block& block) {
     block.Ground(28).Gap(42).Ground(44);
-    block.Cubes(pictures::kRainbow, {.x = 49, .lift = 3});
+    block.Cubes(pictures::kRainbow, {.x = 49, .lift = 30});
     block.CrystalArc({.pivot = 22, .radius = 60, .count = 5, .from = 35, .to = 80});
     block.KeyPoint({76, 18});
 }
@@ -63,8 +63,8 @@ void Valley(Block& block) {
 /// Hard: a strip of road between two beds of spikes.
 void Thorns(Block& block) {
     block.Ground(20).Spikes(27).Ground(20).Spikes(27).Ground(38);
-    block.Cubes(Disc(5), {.x = 33, .lift = 6});
-    block.Cubes(Disc(5), {.x = 81, .lift = 6});
+    block.Cubes(Disc(5), {.x = 33, .lift = 20});
+    block.Cubes(Disc(5), {.x = 81, .lift = 20});
     block.CrystalArc({.pivot = 12, .radius = 45, .count = 5, .from = 35, .to = 82});
     block.KeyPoint({57, 9});
 }

@@ -21,7 +21,7 @@ void Promenade(Block& block) {
 template <const Figure& kHanging, const Figure& kStanding, int kGap>
 void Crossing(Block& block) {
     block.Ground(18).Gap(kGap).Ground(58);
-    block.Cubes(kHanging, {.x = 18 + kGap / 2.f, .lift = 4});
+    block.Cubes(kHanging, {.x = 18 + kGap / 2.f, .lift = 16});
     block.Cubes(kStanding, {.x = 54 + kGap});
     block.CrystalArc({.pivot = 6, .radius = 28 + kGap, .count = 5, .from = 30, .to = 80});
     block.KeyPoint({30 + kGap, 14});

@@ -125,11 +125,12 @@ Object& AddSprintBar(Object& screen, const Place& place) {
 Object& AddProgressSlider(Object& screen, const Place& place) {
     Object& object = SliderBar(screen, "ProgressSlider", place, kGreen).Owner();
 
-    // Careful play cuts two cubes in three; almost any play cuts one in ten.
+    // Careful play cuts more than four cubes in five; a hero who only hops on cuts half to four in five, and almost
+    // any play one in ten. The marks are kept 16 apart, or they would overlap on the bar.
     auto& info = object.Add<LevelProgressSliderInfo>();
     info.firstStar = AddStarMark(object, "FirstStar", info.percentageForFirstStar = 10);
-    info.secondStar = AddStarMark(object, "SecondStar", info.percentageForSecondStar = 40);
-    info.lastStar = AddStarMark(object, "LastStar", info.percentageForLastStar = 65);
+    info.secondStar = AddStarMark(object, "SecondStar", info.percentageForSecondStar = 66);
+    info.lastStar = AddStarMark(object, "LastStar", info.percentageForLastStar = 82);
     info.activeStar = "star";
     return object;
 }
