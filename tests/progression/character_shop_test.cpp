@@ -15,9 +15,9 @@ namespace {
 using testing::HasSubstr;
 
 TEST(CharacterShop, CrystalsBuyOneRandomItemAndTheHeroPutsItOn) {
-    Shopper player({{"Currency", 400}});
+    Shopper player({{"Currency", 640}});
     player.OpenShop();
-    EXPECT_EQ(TextOf("ProductCountText"), "180");
+    EXPECT_EQ(TextOf("ProductCountText"), "240");
     player.Play("tap UnlockButtonForDiamonds");
     EXPECT_FALSE(Tappable("Tab_head"));
     player.Play("wait 1.6");
@@ -26,24 +26,24 @@ TEST(CharacterShop, CrystalsBuyOneRandomItemAndTheHeroPutsItOn) {
     const int won = OwnedHats()[1];
     EXPECT_EQ(HatOn("PlayerSkin"), won);
     EXPECT_EQ(HatOn("Turntable/PlayerSkin(Clone)"), won);
-    EXPECT_EQ(TextOf("ProductCountText"), "300");
+    EXPECT_EQ(TextOf("ProductCountText"), "500");
     EXPECT_THAT(player.Analytics(),
-                HasSubstr(R"({"item":"store-hat - )" + std::to_string(won) + R"(","price":180,"type":"crystal"})"));
+                HasSubstr(R"({"item":"store-hat - )" + std::to_string(won) + R"(","price":240,"type":"crystal"})"));
 
-    // 220 are too few for the next, until a video has paid 100.
-    player.Play("tap UnlockButtonForDiamonds\nexpect Currency == 220\ntap Button_GetCrystals\nad reward\nwait 1.5");
+    // 400 are too few for the next, until a video has paid 100.
+    player.Play("tap UnlockButtonForDiamonds\nexpect Currency == 400\ntap Button_GetCrystals\nad reward\nwait 1.5");
     EXPECT_EQ(TextOf("Text_UnlockRandom"), "+150");
     EXPECT_THAT(player.Analytics(), HasSubstr(R"("More Crystals Received","params":{"amount":100})"));
-    player.Play("tap UnlockButtonForDiamonds\nwait 1.6\nexpect Currency == 20");
-    EXPECT_EQ(FindByTag("GlobalDiamonds")->Get<TextGraphic>()->text, "20");
+    player.Play("tap UnlockButtonForDiamonds\nwait 1.6\nexpect Currency == 0");
+    EXPECT_EQ(FindByTag("GlobalDiamonds")->Get<TextGraphic>()->text, "0");
 }
 
 TEST(CharacterShop, ShuttingItInMidUnlockKeepsTheItemAndLeavesItUsable) {
-    Shopper player({{"Currency", 1000}});
+    Shopper player({{"Currency", 1500}});
     player.OpenShop();
     player.Play("tap UnlockButtonForDiamonds\nwait 0.3");
     player.ShutShop();
-    EXPECT_EQ(Balance(), 820);
+    EXPECT_EQ(Balance(), 1260);
     EXPECT_EQ(OwnedHats().size(), 2u);
 
     player.OpenShop();
@@ -54,7 +54,7 @@ TEST(CharacterShop, ShuttingItInMidUnlockKeepsTheItemAndLeavesItUsable) {
     }
     // Nor does an unlock lose its end to the cells' entrance.
     player.Play("tap Tab_head\ntap UnlockButtonForDiamonds\nwait 1.6\ntap Tab_hat");
-    EXPECT_EQ(Balance(), 520);
+    EXPECT_EQ(Balance(), 110);
     EXPECT_EQ(Prefs().GetInt("head200Active"), 0);
 }
 
@@ -66,7 +66,7 @@ TEST(CharacterShop, TheThirdVideoUnlockStartsACooldownThatOutlastsTheScene) {
     for (int i = 0; i < 3; ++i) player.Play("tap UnlockButtonForReward\nad reward\nwait 2");
     EXPECT_EQ(OwnedHats().size(), 4u);
     EXPECT_EQ(Balance(), 0);
-    EXPECT_THAT(player.Analytics(), HasSubstr(R"("price":350,"type":"reward"})"));
+    EXPECT_THAT(player.Analytics(), HasSubstr(R"("price":650,"type":"reward"})"));
 
     Use<Scenes>().Load("SampleScene");
     player.Play("wait 0.1\nbot start\nwait 1");

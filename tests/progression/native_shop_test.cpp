@@ -51,10 +51,11 @@ TEST(NativeShop, EachWayToAnOfferGivesItsBladeOnce) {
         const char* type;
     };
     for (const auto [script, balance, type] : {
-             Case{"tap Offer_1/Button_Buy", 100, "\"crystal\""},
-             {"tap Offer_1/Button_Video\nad close\nwait 3\ntap Offer_1/Button_Video\nad reward", 500, "\"reward\""},
+             Case{"tap Offer_1/Button_Buy", 50, "\"crystal\""},
+             {"tap Offer_1/Button_Video\nad close\nwait 3\ntap Offer_1/Button_Video\nad reward", 1350,
+              "\"reward\""},
          }) {
-        InShop shop({{"Currency", 500}});
+        InShop shop({{"Currency", 1350}});
         const std::size_t left = shop.BladesLeft();
         EXPECT_FALSE(shop.CanTap("Offer_2/Button_Buy"));
         shop.Play(script);

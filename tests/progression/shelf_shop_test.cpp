@@ -10,19 +10,19 @@ namespace {
 using testing::HasSubstr;
 
 TEST(ShelfShop, ADrawChargesTheShownPriceOnceAndTheShelfSellsOut) {
-    Shopper player({{"Currency", 3330}}, Shop::Shelves);
+    Shopper player({{"Currency", 7190}}, Shop::Shelves);
     player.OpenShop();
-    EXPECT_EQ(TextOf("Text_Cost"), "180");
+    EXPECT_EQ(TextOf("Text_Cost"), "240");
     player.Play("tap Product101\nexpect hat100Active == 1\ntap Button_UnlockRandom");
     EXPECT_FALSE(Tappable("ShopScreen/Panel/Button_Close"));
     // A reward in mid-draw must not switch the button on again.
-    player.Play("tap Button_GetCrystals\nad reward\nwait 0.1\nexpect Currency == 3430");
+    player.Play("tap Button_GetCrystals\nad reward\nwait 0.1\nexpect Currency == 7290");
     EXPECT_FALSE(Tappable("Button_UnlockRandom"));
-    player.Play("wait 1.3\nexpect Currency == 3250");
+    player.Play("wait 1.3\nexpect Currency == 7050");
     const int won = OwnedHats().at(1);
     EXPECT_EQ(HatOn("PlayerSkin"), won);
     EXPECT_THAT(player.Analytics(),
-                HasSubstr(R"({"item":"store-hat-)" + std::to_string(won) + R"(","price":180})"));
+                HasSubstr(R"({"item":"store-hat-)" + std::to_string(won) + R"(","price":240})"));
 
     for (int i = 0; i < 7; ++i) {
         const int before = Balance();
@@ -39,11 +39,11 @@ TEST(ShelfShop, ADrawChargesTheShownPriceOnceAndTheShelfSellsOut) {
 }
 
 TEST(ShelfShop, ADrawCutShortCostsNothing) {
-    Shopper player({{"Currency", 200}}, Shop::Shelves);
+    Shopper player({{"Currency", 300}}, Shop::Shelves);
     player.OpenShop();
     player.Play("tap Button_UnlockRandom\nwait 0.3");
     player.ShutShop();
-    player.Play("wait 2\nexpect Currency == 200");
+    player.Play("wait 2\nexpect Currency == 300");
     EXPECT_EQ(OwnedHats().size(), 1u);
     player.OpenShop();
     EXPECT_TRUE(Tappable("ShopScreen/Panel/Button_Close"));

@@ -69,27 +69,28 @@ void AddCrystalPrizes(ProductsContainer& catalogue) {
                {"CrystalPile", [](Object& object) { BuildCrystalPrize(object, CrystalPile()); }});
 }
 
-/// A level pays about a hundred crystals: the first hat takes three levels, and no piece of clothing more than six.
+/// A level pays 50 to 300 crystals, and a shop level a thousand. A player who buys the cheapest thing he can afford
+/// gets his first hat by the fourth level, and then something every three to six levels.
 void SetPrices(ProductsContainer& catalogue) {
     struct Price {
         Range range;
         int start, step, most;
     };
-    for (const auto& [range, start, step, most] : {Price{kHeads, 300, 50, 600},
-                                                   {kBodies, 300, 50, 600},
+    for (const auto& [range, start, step, most] : {Price{kHeads, 1150, 150, 1300},
+                                                   {kBodies, 1250, 50, 1300},
                                                    {kSkins, 1500, 0, 1500},
-                                                   {kCommonBlades, 400, 100, 700},
-                                                   {kRareBlades, 700, 100, 1000},
-                                                   {kEpicBlades, 1000, 200, 1600},
+                                                   {kCommonBlades, 1300, 100, 1400},
+                                                   {kRareBlades, 1400, 100, 1600},
+                                                   {kEpicBlades, 1600, 200, 2400},
                                                    {kVipBlades, 1500, 0, 1500}}) {
         const int group = catalogue.GroupIndex(range.group);
         catalogue._groupStartCost[group] = start;
         catalogue._groupCostStep[group] = step;
         catalogue._groupMaxCost[group] = most;
     }
-    // The first hat is a bargain, to show a new player what crystals are for.
+    // The first hats are a bargain, to show a new player what crystals are for.
     Object& hatPrices = catalogue.Owner().AddChild("HatPrices");
-    hatPrices.Add<ProductCostController>().costs = {180, 300, 350, 400, 450, 500, 550, 600};
+    hatPrices.Add<ProductCostController>().costs = {240, 500, 650, 800, 1250};
     catalogue._groupCostController[catalogue.GroupIndex(kHats.group)] = hatPrices;
 }
 
