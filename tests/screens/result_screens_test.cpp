@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "content/scenes/screen_scene.h"
@@ -340,6 +342,27 @@ TEST(SprintBar, MarksThePresentLevelAlsoPastTheListedSprints) {
         EXPECT_EQ(markers, c.markers) << c.level;
         EXPECT_EQ(bar._firstImage->sprite, c.world);
         EXPECT_EQ(Prefs().GetInt("Sprint"), c.sprint);
+    }
+}
+
+TEST(SprintBar, FindsThePresentSprintWhenTheStoredOneIsNonsense) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        int sprint, count;
+    };
+    for (const Case& c : {Case{kLeast, kLeast}, {kLeast, -7}, {-7, kLeast}, {0, kLeast}, {1, kLeast}}) {
+        SCOPED_TRACE(fmt::format("Sprint {}, SprintCount {}", c.sprint, c.count));
+        SessionOptions options{.preferences = {{"Level", 10}, {"Sprint", c.sprint}, {"SprintCount", c.count}}};
+        Session session(options);
+        RunScript(session, "bot start");
+        std::string markers;
+        for (const Ref<Object>& marker : FindByType<WorldsProgressBar>()->SlidersList) {
+            const auto on = [&](const char* state) { return marker->FindChild(state)->ActiveSelf(); };
+            const char* letters = marker->Name().starts_with("Shop") ? "PCF" : "pcf";
+            markers += letters[on("LevelPassed") ? 0 : on("CurrentLevel") ? 1 : 2];
+        }
+        EXPECT_EQ(markers, "ppcfFff");
+        EXPECT_EQ(Prefs().GetInt("Sprint"), 1);
     }
 }
 

@@ -48,15 +48,16 @@ std::string ProgressTargetsCounter::TargetImage() const {
     return PictureAt(_targetImages, _sprint);
 }
 
+/// No fewer sprints can have been completed than the list has been gone through.
 void ProgressTargetsCounter::ReadSprint() {
     _sprint = std::clamp(Prefs().GetInt(SprintField), 0, LastSprint());
-    _sprintCount = Prefs().GetInt(SprintCountField);
+    _sprintCount = std::max(Prefs().GetInt(SprintCountField), _sprint);
 }
 
+/// From the values held, so that a stored one far out of range is not crept back from a sprint at a time.
 void ProgressTargetsCounter::Advance(int sprints) {
-    for (const char* key : {SprintCountField, SprintField}) {
-        Prefs().SetInt(key, SaturatingAdd(Prefs().GetInt(key), sprints));
-    }
+    Prefs().SetInt(SprintCountField, SaturatingAdd(_sprintCount, sprints));
+    Prefs().SetInt(SprintField, SaturatingAdd(_sprint, sprints));
     ReadSprint();
 }
 
