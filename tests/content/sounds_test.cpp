@@ -1,5 +1,3 @@
-#include <set>
-
 #include <gtest/gtest.h>
 
 #include "content/finishes/fairground.h"
@@ -10,18 +8,11 @@
 #include "content/sounds/launch_sounds.h"
 #include "content/sounds/result_clips.h"
 #include "content/sounds/shop_sounds.h"
-#include "engine/audio/audio.h"
-#include "engine/core/locator.h"
+#include "support/clip_checks.h"
 #include "support/test_engine.h"
 
 namespace bv {
 namespace {
-
-int Peak(const std::vector<std::int16_t>& samples) {
-    int peak = 0;
-    for (const int sample : samples) peak = std::max(peak, std::abs(sample));
-    return peak;
-}
 
 /// The sounds of the screens, the shops, the chests and the finishes; the level's own are tested beside it.
 std::vector<AudioClip> ClipsAroundTheLevel() {
@@ -72,19 +63,7 @@ std::vector<AudioClip> ClipsAroundTheLevel() {
 
 TEST(Sounds, EachAroundTheLevelIsItsOwnAndIsHeardWithoutClickOrClipping) {
     TestEngine engine;
-    Audio& audio = Use<Audio>();
-    ASSERT_TRUE(audio.Open(Audio::Output::Recording));
-    std::set<std::vector<std::int16_t>> distinct;
-    for (const AudioClip& clip : ClipsAroundTheLevel()) {
-        SCOPED_TRACE(clip->name);
-        const std::vector<std::int16_t> pcm = clip->Synthesise();
-        EXPECT_TRUE(distinct.insert(pcm).second);
-        EXPECT_LT(Peak({pcm[0], pcm[1], pcm[pcm.size() - 2], pcm.back()}), 300);
-        audio.Start(clip, 1, 1, false);
-        const int peak = Peak(audio.Record(clip->Duration() + 0.05f));
-        EXPECT_GT(peak, 3000);
-        EXPECT_LT(peak, 31000);
-    }
+    ExpectDistinctAndClean(ClipsAroundTheLevel());
 }
 
 }  // namespace

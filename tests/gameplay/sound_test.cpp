@@ -1,5 +1,4 @@
 #include <map>
-#include <set>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +10,7 @@
 #include "gameplay/sound/music.h"
 #include "gameplay/sound/sound_controller.h"
 #include "platform/device/device.h"
+#include "support/clip_checks.h"
 #include "support/test_game.h"
 
 namespace bv {
@@ -49,12 +49,6 @@ struct SoundStage : TestGame {
     static ASMRController& Feel() { return *FindByType<ASMRController>(); }
 };
 
-int Peak(const std::vector<std::int16_t>& samples) {
-    int peak = 0;
-    for (const int sample : samples) peak = std::max(peak, std::abs(sample));
-    return peak;
-}
-
 std::vector<AudioClip> EventClips() {
     const SoundController& s = *SoundController::Instance;
     const InteractiveObstacleSound& o = *FindByType<InteractiveObstacleSound>();
@@ -73,19 +67,7 @@ std::vector<AudioClip> EventClips() {
 
 TEST(LevelSounds, EachIsItsOwnAndIsHeardWithoutClickOrClipping) {
     SoundStage stage;
-    Audio& audio = Use<Audio>();
-    ASSERT_TRUE(audio.Open(Audio::Output::Recording));
-    std::set<std::vector<std::int16_t>> distinct;
-    for (const AudioClip& clip : EventClips()) {
-        SCOPED_TRACE(clip->name);
-        const std::vector<std::int16_t> pcm = clip->Synthesise();
-        EXPECT_TRUE(distinct.insert(pcm).second);
-        EXPECT_LT(Peak({pcm[0], pcm[1], pcm[pcm.size() - 2], pcm.back()}), 300);
-        audio.Start(clip, 1, 1, false);
-        const int peak = Peak(audio.Record(clip->Duration() + 0.05f));
-        EXPECT_GT(peak, 3000);
-        EXPECT_LT(peak, 31000);
-    }
+    ExpectDistinctAndClean(EventClips());
 }
 
 TEST(LevelSounds, ALongCutThroughCrystalsDoesNotClip) {
