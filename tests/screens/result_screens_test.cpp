@@ -284,7 +284,7 @@ TEST(PauseScreen, HoldsTheLevelUntilContinue) {
         EXPECT_EQ(Control::Instance->Owner().Position(), inTheAir);
         game.Play("until !PauseScreen 1\nwait 3");
         EXPECT_GT(Control::Instance->Owner().Position().x, inTheAir.x + 1);
-        EXPECT_THAT(game.Events(), Contains(R"(Level Paused {"level":1})").Times(2));
+        EXPECT_THAT(game.Events(), Contains(R"(Level Paused {"level":1})").Times(1));
     }
     game.Play("tap Button_Pause\nwait 0.5\ntap PauseScreen/Button_Restart");
     ExpectAtStart(game, 1, 1000);

@@ -40,9 +40,9 @@ void GameScreen::OnStart() {
     _currentSceneName = Use<Scenes>().Active().Name();
 }
 
+// The pause panel reports the pause itself, as it comes up.
 void GameScreen::PauseButtonClicked() {
     _scenManager->ShowPauseScreen();
-    _analitics->LevelPaused(_baseWrapper->GetCurrentLevel());
 }
 
 void GameScreen::RestartButtonClicked() {
