@@ -187,6 +187,36 @@ TEST(ScreensManager, AScreenThatIsShownOnItsWayOutComesBackWhole) {
     }
 }
 
+TEST(ScreensManager, AScreenOnItsWayOutStillLeavesWhenAnotherIsHiddenMeanwhile) {
+    Launch game(kReturning);
+    game.Play("bot start");
+    MorvenexScreensManager& screens = *FindByType<MorvenexScreensManager>();
+    using Step = void (MorvenexScreensManager::*)();
+    const struct {
+        Step showFirst, showSecond, hideFirst, hideSecond;
+    } kOverlays[] = {
+        {&MorvenexScreensManager::ShowSettingsScreen, &MorvenexScreensManager::ShowGDPRScreen,
+         &MorvenexScreensManager::HideGDPRScreen, &MorvenexScreensManager::HideSettingsScreen},
+        {&MorvenexScreensManager::ShowShopScreen, &MorvenexScreensManager::ShowSettingsScreen,
+         &MorvenexScreensManager::HideShopScreen, &MorvenexScreensManager::HideSettingsScreen},
+        {&MorvenexScreensManager::ShowPauseScreen, &MorvenexScreensManager::ShowRateUsScreen,
+         &MorvenexScreensManager::HidePauseScreen, &MorvenexScreensManager::HideRateUsScreen},
+    };
+    for (const auto& overlays : kOverlays) {
+        (screens.*overlays.showFirst)();
+        (screens.*overlays.showSecond)();
+        game.Wait(1);
+        (screens.*overlays.hideFirst)();
+        game.Wait(0.1f);
+        (screens.*overlays.hideSecond)();
+        game.Wait(1);
+        for (const Ref<Object>& screen : screens.ScreenObjects()) {
+            EXPECT_EQ(screen->ActiveSelf(), screen->Name() == "StartScreen") << screen->Name();
+        }
+    }
+    game.Play("hold 0.3\nuntil GameScreen 1");
+}
+
 TEST(ScreensManager, TheBalanceOutlivesAShopThatAnotherScreenPushesAway) {
     Launch game(kReturning);
     game.Play("bot start\ntap Button_Shop\nwait 0.5");

@@ -1,5 +1,7 @@
 #include "screens/framework/screens_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "progression/chests/keys_panel.h"
@@ -71,9 +73,16 @@ void MorvenexScreensManager::ShowAlone(Ref<Object> screen) {
 }
 
 void MorvenexScreensManager::HideAllScreens(bool active, Ref<Object> exception) {
+    // A screen that is on its way out goes on leaving, though its wait is abandoned with all the others: left
+    // active with its parts hidden, it would linger unseen, and a paused game would stay paused.
+    std::vector<const Object*> leaving;
+    for (const auto& [screen, hiding] : _hidden) {
+        if (hiding.Running()) leaving.push_back(screen);
+    }
     StopRoutines();
     for (const Ref<Object>& screen : _screenObjects) {
-        if (active != (screen == exception)) _hidden[screen.Pointer()] = Run(HideScreen(screen));
+        if (active != (screen == exception) || std::ranges::count(leaving, screen.Pointer()) > 0)
+            _hidden[screen.Pointer()] = Run(HideScreen(screen));
     }
 }
 

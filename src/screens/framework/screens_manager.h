@@ -72,7 +72,8 @@ public:
     void HideDailyMissionsScreen() { HideAllScreens(false, _dailyMissions); }
     void HideNativeShopScreen() { HideAllScreens(false, _nativeShop); }
     void HideVipLevelScreen() { HideAllScreens(false, _vipLevelScreen); }
-    /// With `active`, hides all but the exception; without, the exception alone. Abandons every earlier wait.
+    /// With `active`, hides all but the exception; without, the exception alone. Abandons every earlier wait, but
+    /// a screen that was leaving still leaves.
     void HideAllScreens(bool active, Ref<Object> exception);
 
     void SetDiamondsToFinalScreen(int diamondsCount);
