@@ -6,11 +6,14 @@
 #include "engine/core/text.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "platform/backends/network.h"
+#include "platform/storage/preferences.h"
 #include "playtest/ads.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
 #include "screens/framework/screens_manager.h"
+#include "support/scoped_variable.h"
 #include "support/test_game.h"
 
 namespace bv {
@@ -144,6 +147,24 @@ TEST(Rating, TheLevelCompleteScreenAsksWhenItIsDueAndNeverAgain) {
     screens.ShowFinalScreen();
     game.Wait(0.5f);
     EXPECT_FALSE(ads::SheetOpen());
+}
+
+TEST(Rating, ASlowReviewStillComesUpAfterTheDialogOrTheScreenThatAskedHasGone) {
+    const ScopedVariable build("FASTLANE_DISTRIBUTION", "true");
+    Launch game({{"GDPRSigned", 1}, {"Level", 10}});
+    game.Play("bot start");
+    Use<Network>().review.delaySeconds = 1;
+    game.Play("tap Button_Settings\nwait 0.6\ntap Button_Rate\nwait 0.6\ntap Button_RateUs\nwait 2");
+    EXPECT_TRUE(ads::SheetOpen());
+    ads::CloseSheet(game);
+
+    Prefs().SetInt("RateUsClicked", 0);
+    MorvenexScreensManager& screens = *FindByType<MorvenexScreensManager>();
+    screens.ShowFinalScreen();
+    screens.ShowStartScreen();
+    game.Wait(2);
+    EXPECT_TRUE(ads::SheetOpen());
+    ads::CloseSheet(game);
 }
 
 TEST(GameScreen, RestartShowsAnInterstitialOnlyThroughTheGamesOwnLoader) {

@@ -107,7 +107,7 @@ void MorvenexScreensManager::ShowFinalScreen() {
     OpenFinalScreen();
     if (!ratingDue) return;
     _gameWrapper->SetRateUsClicked();
-    Run(OpenAppPageOf(StoreFactory::CreateStore("")));
+    OpenAppPage(Owner(), StoreFactory::CreateStore(""));
 }
 
 void MorvenexScreensManager::ShowChestRoom() {

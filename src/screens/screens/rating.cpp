@@ -29,8 +29,21 @@ std::shared_ptr<Store> StoreFactory::CreateStore(const std::string&) {
     return std::make_shared<GooglePlayStore>();
 }
 
-Routine OpenAppPageOf(std::shared_ptr<Store> store) {
-    co_await store->OpenAppPage();
+namespace {
+
+/// Holds the rating flows asked for below its object, which outlives the screens.
+class RatingFlows final : public Component {
+public:
+    void Open(std::shared_ptr<Store> store) { Run(Flow(std::move(store))); }
+
+private:
+    static Routine Flow(std::shared_ptr<Store> store) { co_await store->OpenAppPage(); }
+};
+
+}  // namespace
+
+void OpenAppPage(Object& asker, std::shared_ptr<Store> store) {
+    asker.Root().GetOrAdd<RatingFlows>().Open(std::move(store));
 }
 
 bool RateUsTimeTable::RateUsExpected() const {
@@ -52,7 +65,7 @@ void RateUsScreen::RateUsClicked() {
     if (IsDebugBuild()) Log::Info("RateUsClicked()");
     _baseWrapper->SetRateUsClicked();
     _analytics->RateUsYes(_baseWrapper->GetCurrentLevel());
-    Run(OpenAppPageOf(_store));
+    OpenAppPage(Owner(), _store);
     _notNowClicked();
 }
 

@@ -28,8 +28,9 @@ struct StoreFactory {
     static std::shared_ptr<Store> CreateStore(const std::string& id);
 };
 
-/// Keeps the store for as long as it is needed.
-Routine OpenAppPageOf(std::shared_ptr<Store> store);
+/// Lets the player rate the game. The store may be slow to answer, and the screen that asks may go at once: so the
+/// flow is kept by the root of the asker's object.
+void OpenAppPage(Object& asker, std::shared_ptr<Store> store);
 
 /// When to ask for a rating: after one level, and at intervals from there until the player has been asked.
 class RateUsTimeTable final : public BaseScreenController {
