@@ -24,8 +24,9 @@ constexpr const char* kOpenAdmin = "shake\ntap Button_AdminPanel\nwait 0.1\n";
 /// The real game, waiting for the first touch.
 class Tester : public Session {
 public:
-    explicit Tester(Preferences::Values preferences = {}, const std::filesystem::path& directory = {})
-        : Session(Options(std::move(preferences), directory)) {
+    explicit Tester(Preferences::Values preferences = {}, const std::filesystem::path& directory = {},
+                    Preferences::Values remote = {})
+        : Session(Options(std::move(preferences), directory, std::move(remote))) {
         Play("bot start");
     }
     ~Tester() { EXPECT_THAT(Errors(), testing::IsEmpty()); }
@@ -42,9 +43,10 @@ public:
     }
 
 private:
-    static SessionOptions Options(Preferences::Values preferences, const std::filesystem::path& directory) {
+    static SessionOptions Options(Preferences::Values preferences, const std::filesystem::path& directory,
+                                  Preferences::Values remote) {
         preferences.emplace("GDPRSigned", 1);
-        SessionOptions options{.preferences = std::move(preferences)};
+        SessionOptions options{.preferences = std::move(preferences), .remote = std::move(remote)};
         options.game.platform.dataDirectory = directory;
         return options;
     }
@@ -194,6 +196,25 @@ TEST(AdminPanel, EveryValueHasAControlAndTheGameStartsWithAllSlidersAtEitherEnd)
         }
         Tester({}, directory.File()).Play("hold 0.1\nuntil GameScreen 1\nwait 2");
     }
+}
+
+TEST(AdminPanel, ShowingTheValuesOverridesNone) {
+    Tester game({}, {},
+                {{"hero_wobbling_head", "true"},
+                 {"bg_music_loop_enabled", "true"},
+                 {"final_screen_get_x_button_type", "next"}});
+    const auto config = MorvenexRemoteConfigFactory::Create();
+    ASSERT_TRUE(config->HeroWobblingHead() && config->BackgroundMusicLoopEnabled());
+    game.Play(kOpenAdmin);
+    for (const ConfigProperty& property : DefaultConfigValues::Defaults()) {
+        game.Tap("Tab_" + Named(std::string(property.name)).Parent()->Parent()->Name());
+        EXPECT_FALSE(Prefs().HasKey(property.key)) << property.key;
+    }
+    EXPECT_TRUE(Named("HeroWobblingHead").GetInChildren<Toggle>()->IsOn());
+    const Dropdown& dropdown = *Named("GetXButtonType").GetInChildren<Dropdown>();
+    EXPECT_EQ(dropdown.options.at(dropdown.Value()), "next");
+    game.Play("tap Tab_" + Named("HeroWobblingHead").Parent()->Parent()->Name() +
+              "\ntap HeroWobblingHead/Box\nexpect hero_wobbling_head == 0");
 }
 
 TEST(AdminPanel, BuildsOneControlByNameAndFailsFastOnAnUnknownOne) {

@@ -60,15 +60,17 @@ void AdminPanelSlider::ShowSliderValueInField() {
 void AdminPanelToggle::OnStart() {
     _toggle = Owner().GetInChildren<Toggle>();
     _morvenexConfig = GetAdminPanelConfig();
-    _toggle->onValueChanged.Listen(*this, [this](bool isTrue) { SetValue(isTrue); });
+    // Shown before it is listened to, as a slider is: showing a value must not pin it as an override, which would
+    // hide every later remote value.
     SetToggleValue();
+    _toggle->onValueChanged.Listen(*this, [this](bool isTrue) { SetValue(isTrue); });
 }
 
 void AdminPanelDropdown::OnStart() {
     _dropdown = Owner().GetInChildren<Dropdown>();
     _morvenexConfig = GetAdminPanelConfig();
-    _dropdown->onValueChanged.Listen(*this, [this](int index) { SetValue(index); });
     SetDropdownValue();
+    _dropdown->onValueChanged.Listen(*this, [this](int index) { SetValue(index); });
 }
 
 void AdminPanelDropdown::SetDropdownValue() {
