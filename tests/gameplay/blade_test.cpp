@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/player/blade_builder.h"
 #include "gameplay/player/hero_parts.h"
 #include "playtest/situation.h"
@@ -120,6 +121,18 @@ TEST(Blade, BreaksJustPastADangerAndLeavesASaneBlade) {
         EXPECT_EQ(Settle(level).kind, Kind::Landed);
         level.Wait(2);
         EXPECT_FALSE(FindByTag("GarbageBlade"));
+    }
+}
+
+TEST(Blade, BreaksOnADangerAlsoWhileADeckCarriesIt) {
+    // A ferry's deck takes the blade that touches it for its own child, wherever the ferry stands.
+    for (const float deckX : {-500.f, 500.f}) {
+        TestLevel level({[](Block& block) { block.Ground(200).SpikedPost(20, 10); }});
+        Object& deck = level.Blade().Owner().InScene().AddRoot("Deck", {deckX, 0, 0});
+        level.Hold(55);
+        level.Blade().Owner().SetParent(deck);
+        ASSERT_TRUE(level.WaitUntil([&] { return level.Heard("BladeBreak") > 0; }, 3)) << deckX;
+        EXPECT_THAT(level.Hero().BladeLength(), testing::AllOf(testing::Gt(15), testing::Lt(38))) << deckX;
     }
 }
 

@@ -101,7 +101,8 @@ void Stick::OnCollisionStay(const Collision& collision) {
     const bool danger = collision.other.Tag() == "Danger";
     if (!danger && collision.other.Tag() != "PowerObstacle") return;
     for (const Vec3& point : collision.points) {
-        const float foot = Owner().LocalPosition().x, tip = end->Position().x;
+        // In the world's frame, like the contact: a deck that the blade touches carries it as its child.
+        const float foot = Owner().Position().x, tip = end->Position().x;
         if ((danger && foot < point.x && point.x < tip) || (tip < point.x && point.x < foot)) Break(point, danger);
     }
 }
