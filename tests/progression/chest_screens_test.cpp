@@ -150,6 +150,39 @@ TEST(ChestBox, PaysCrystalsOnceWhenNoItemIsLeftWhetherItsShowEndsOrTheGameDoes) 
     }
 }
 
+/// The heap of crystals inside the chest model, whether it is seen or not.
+bool HeapInChest(const Object& parent, const char* chest) {
+    return parent.FindChild(std::string(chest) + "/Stage/Chest/Treasure")->ActiveSelf();
+}
+
+TEST(ChestScreens, AnOpenedChestShowsCrystalsInsideOnlyWhenItGivesThem) {
+    {
+        const TempDirectory data;
+        ChestGame game(data, 3);
+        game.Screens().ShowChestRoom();
+        game.Wait(1);
+        int items = 0;
+        for (const char* chest : {"Chest_1", "Chest_5", "Chest_9"}) {
+            const std::size_t before = game.Owned().size();
+            game.Tap(chest);
+            game.Wait(0.8f);  // its lid is open
+            const bool item = game.Owned().size() > before;
+            items += item;
+            EXPECT_EQ(HeapInChest(*FindByName(chest), "ChestHeadObject"), !item) << chest;
+        }
+        EXPECT_EQ(items, 1);
+    }
+    for (const bool itemsLeft : {true, false}) {
+        SCOPED_TRACE(itemsLeft);
+        const TempDirectory data;
+        ChestGame game(data, 0);
+        if (!itemsLeft) game.OwnEveryItem();
+        game.Screens().ShowChestBox();
+        game.Play("wait 1\ntap Button_GetPrize\nad reward\nwait 2");
+        EXPECT_EQ(HeapInChest(*sight::FindActive("ChestBoxScreen/MainPanel").at(0), "Show"), !itemsLeft);
+    }
+}
+
 TEST(KeysPanel, AKeyCountsWithOrWithoutTheGameScreenAndAtMostThreeAreHeld) {
     const TempDirectory data;
     ChestGame game(data, 0);

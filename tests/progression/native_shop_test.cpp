@@ -28,6 +28,10 @@ public:
         return *FindOn<NativeShopProductPreView>(offer)->CurrentProduct();
     }
     static std::size_t BladesLeft() { return native_shop::Unowned(&Product::_typeId, "blade-default").size(); }
+    /// Whether the opened case shows a heap of crystals inside.
+    static bool HeapInCase(const std::string& name) {
+        return FindByName(name)->FindChild("Holder/Stage/Chest/Treasure")->ActiveSelf();
+    }
     static bool CanTap(const std::string& name) {
         const auto found = sight::FindActive(name);
         return !found.empty() && !sight::WhyNotTappable(*found.front());
@@ -127,6 +131,8 @@ TEST(NativeShop, TheCasesPayFromTheirTablesAndTheThirdHoldsABlade) {
         "expect NativeShopRewardTotalPrizesReceivedPrefs == 2\nexpect NativeShopRewardTotalPrizesReceivedPrefs2 == "
         "1");
     EXPECT_EQ(shop.BladesLeft(), left - 1);
+    EXPECT_TRUE(shop.HeapInCase("Case_2") && shop.HeapInCase("Case_3"));
+    EXPECT_FALSE(shop.HeapInCase("Case_1")) << "the case with the blade shows crystals";
 }
 
 TEST(NativeShop, AnUnfinishedVideoUsesUpItsCase) {
@@ -147,7 +153,9 @@ TEST(NativeShop, WithEveryBladeOwnedTheBestPrizeIsCrystalsAndOnlyCasesFollow) {
     InShop shop(preferences);
     shop.Play(
         "tap Case_1/Button_Open\nwait 1\ntap Case_2/Button_Video\nad reward\nwait 3\ntap Case_3/Button_Video\n"
-        "ad reward\nwait 1\nexpect Currency == 1260\ntap Button_Exit\nexpect LastShopSegment == 1");
+        "ad reward\nwait 1\nexpect Currency == 1260");
+    EXPECT_TRUE(shop.HeapInCase("Case_3"));
+    shop.Play("tap Button_Exit\nexpect LastShopSegment == 1");
 }
 
 TEST(NativeShop, CatchesTheHeroHoweverHeComes) {

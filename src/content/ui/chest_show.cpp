@@ -77,7 +77,6 @@ void Unlock(Clip& clip, const ChestModel& chest, ChestBoxSoundEvents& sounds, fl
                               {t + 0.45f, Vec3(1), Ease::Overshoot}})
         .Position(chest.body, {{t, {}}, {t + 0.14f, {0, 0.25f, 0}, Ease::Out}, {t + 0.5f, {}, Ease::Bounce}})
         .Rotation(chest.lid, {{t, {}}, {t + 0.28f, {ChestModel::kOpenAngle, 0, 0}, Ease::Overshoot}})
-        .Active(chest.treasure, t, true)
         .Call(t - 0.1f, sounds, &ChestBoxSoundEvents::PlayChestOpen)
         .Call(t + 0.1f, sounds, &ChestBoxSoundEvents::PlayFlash);
 }

@@ -22,7 +22,8 @@ void Dais(Object& stage, Color cloth);
 
 /// A short rattle, as of something that wants out. The tilt is in degrees.
 void Rattle(Clip& clip, const ChestModel& chest, float at, float tilt);
-/// A key turns, the chest trembles and crouches, and at that time its lid flies back.
+/// A key turns, the chest trembles and crouches, and at that time its lid flies back. What lies inside is for the
+/// screen to show, since only it knows the prize.
 void Unlock(Clip& clip, const ChestModel& chest, ChestBoxSoundEvents& sounds, float lidTime);
 
 /// Stars that come and go within that far of the parent's middle.

@@ -78,6 +78,7 @@ void ChestBoxScreen::OpenChestBox() {
     Pay();
     ReportOpening(_prize ? PrizeName(*_prize) : std::to_string(_prizeDiamondsCount));
     if (_prize) return;
+    _crystalsInChest->SetActive(true);  // the shut lid hides it until the chest opens
     FindOnTagged<DynamicChangeableNumber>("GlobalDiamonds")
         ->SetDeltaNumber(kCountsAfter, 0.5f, _prizeDiamondsCount, false);
 }

@@ -23,6 +23,7 @@ public:
     Ref<Animator> _animator;
     Ref<Button> _openForFreeButton, _getPrizeButton, _nextButton, _noThanksButton;
     Ref<Object> _prizePoint;
+    Ref<Object> _crystalsInChest;  // a heap that the opened chest shows only when its prize is crystals
     Ref<TextGraphic> _diamondPrizeText;
 
     bool OpenForFree() const { return _openForFree; }

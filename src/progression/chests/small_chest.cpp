@@ -86,6 +86,7 @@ void SmallChest::Open() {
         Run(ShowProduct());
     } else {
         _baseWrapper->SetCurrencyAmount(_diamonds);
+        _crystalsInChest->SetActive(true);  // the shut lid hides it until the chest opens
         Run(ShowDiamonds());
     }
 }

@@ -24,6 +24,7 @@ public:
 
     int _chestNumber = 0;  // its turn to appear
     Ref<DiamondFlightManager> _diamondFlightManager;
+    Ref<Object> _crystalsInChest;  // a heap that the opened chest shows only when it gives crystals
 
     void SetDiamonds(int diamondCount);
     void SetProduct(const ProductRef& product);

@@ -87,6 +87,7 @@ void NativeShopRewardProductState::GiveOutCrystals(int amount) {
     _diamondNumberToGet = amount;
     AddCrystals(amount);
     crystalsImage->SetActive(true).GetInChildren<TextGraphic>(Among::All)->text = std::to_string(amount);
+    crystalsInCase->SetActive(true);
 }
 
 void NativeShopRewardProductState::StartOpenCaseAnimation() {

@@ -47,6 +47,7 @@ public:
     int fixedRewardCrystals = 0;
     Ref<Animator> caseHolder, currentCaseModel;
     Ref<Object> rewardButton, freeButton, crystalsImage, bestPrizeIcon, checkMarkIcon;
+    Ref<Object> crystalsInCase;  // a heap that the opened case shows only when it gives crystals
     Ref<ParticleSystem> starsParticles;
     AudioClip productBoughtSound;
 

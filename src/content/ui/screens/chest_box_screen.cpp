@@ -42,6 +42,7 @@ void AddShow(Object& panel, ChestBoxScreen& box, ChestLook look) {
     Object& stage = Stage(show, {0, kFloor}, 205);
     Dais(stage, look == ChestLook::Royal ? Rgb(0x4a3fd0) : Rgb(0xe8385a));
     const ChestModel chest = StandChest(stage, look);
+    box._crystalsInChest = chest.treasure;
     Object& flash = Icon(show, "Flash", "glow", Centre(0, kFloor + 270, 520, 520), Rgb(0xfff6c9)).Owner();
     Twinkles(show, {380, 460}, 7);
     ParticleSystem& fireworks = Fireworks(show, {0, kFloor + 240}, 1);

@@ -54,8 +54,9 @@ Object& AddPrizePanel(Object& room) {
     return point;
 }
 
-/// The chest itself: it pops up, fidgets, and once it has opened makes way for what was inside.
-void AddChestHead(Object& tile, ParticleSystem& fireworks) {
+/// The chest itself: it pops up, fidgets, and once it has opened makes way for what was inside. Gives its heap of
+/// crystals.
+Object& AddChestHead(Object& tile, ParticleSystem& fireworks) {
     Object& head = Node(tile, SmallChest::ChestHeadObjectName);
     Shape(head, "Shadow", Centre(0, -62, 180, 50), Rgb(0x141450, 0.45f), kRound).softness = 18;
     const ChestModel chest = StandChest(Stage(head, {0, -60}, 74), ChestLook::Wooden);
@@ -83,6 +84,7 @@ void AddChestHead(Object& tile, ParticleSystem& fireworks) {
     Rattle(fidget(SmallChest::MoveTrigger2), chest, 0, -3);
     fidget(SmallChest::MoveTrigger3)
         .Stretch(chest.body, {{0, Vec3(1)}, {0.15f, {1.1f, 0.86f, 1.1f}}, {0.5f, Vec3(1), Ease::Overshoot}});
+    return chest.treasure;
 }
 
 void AddContents(Object& tile) {
@@ -105,7 +107,7 @@ SmallChest& AddSmallChest(Object& board, Object& effects, int number) {
         Shape(board, "Chest_" + std::to_string(number + 1), Centre(at.x, at.y, kPitch - 4, kPitch - 4), kGold, 40)
             .Owner();
     Framed(tile, "Tile", Fill(9), Rgb(0x58b8ff), Rgb(0x3a66e0), Rgb(0x8fd4ff)).raycastTarget = true;
-    AddChestHead(tile, Fireworks(effects, at, 0.32f));
+    Object& crystalsInChest = AddChestHead(tile, Fireworks(effects, at, 0.32f));
     AddContents(tile);
 
     Image& video = Shape(tile, SmallChest::ChestAdsPlayImage, BottomRight(50, 48, 76, 66), kInk, 20);
@@ -120,6 +122,7 @@ SmallChest& AddSmallChest(Object& board, Object& effects, int number) {
     auto& chest = tile.Add<SmallChest>();
     chest._chestNumber = number;
     chest._diamondFlightManager = CrystalFlight(tile, "DiamondFlight", Centre(0, 0, 0, 0));
+    chest._crystalsInChest = crystalsInChest;
     return chest;
 }
 

@@ -139,11 +139,11 @@ NativeShopRewardProductState& AddCase(Object& cases, int column) {
     Object& stage = Stage(holder, {}, 88);
     const ChestModel chest = StandChest(stage, ChestLook::Royal);
     state.currentCaseModel = stage.Add<Animator>();
+    state.crystalsInCase = chest.treasure;
     Rattle(state.currentCaseModel->AddState("Wait").Lasting(2).Loop(), chest, 0.4f * column, 5);
     state.currentCaseModel->AddTriggeredState("OpenCaseTrigger")
         .Rotation(chest.body, {{0, ToEuler(chest.body.LocalRotation())}})
         .Rotation(chest.lid, {{0, {}}, {0.3f, {ChestModel::kOpenAngle, 0, 0}, Ease::Overshoot}})
-        .Active(chest.treasure, 0, true)
         .Call(0, shop::Playing(*cases.Get<AudioSource>(), chest_clips::Open()))
         .Call(0.7f, state, &NativeShopRewardProductState::CaseOpenFinalEvent);
 
