@@ -121,7 +121,10 @@ Object& AddStore(Block& block, int shopType, const MeshRef& stall, Color color) 
     trigger.transportPoint = AddTransport(store);
     trigger.moveCubeCurve = {{0, 0}, {0.7f, 1}};
     trigger.entered.Add(AddShopkeeper(store, color), &NativeShopCharacterAnimation::Begin);
-    trigger.entered.Add(aimed::AddView(store, {-7, 14, -70}, {17.5f, 5.5f, 0}), &FinishView::Take);
+    // The shop's counter covers the lower half of the screen, so the whole stall, his stand's foot included, is
+    // framed in the upper half. A 1:2 screen is the tightest fit: a narrower one sees more above and below, and a
+    // wider one more to the sides.
+    trigger.entered.Add(aimed::AddView(store, {-10, 13.5f, -99}, {17.5f, 5.5f, 0}), &FinishView::Take);
     return store;
 }
 
