@@ -199,8 +199,11 @@ void RocketLaunchFinish(Block& block) {
     AddLamps(seat, finish);
     AddAimPanel();
 
-    // Square on, since the camera's tilt in flight is about the level's axis and would roll any other view.
-    finish.boarding.Add(aimed::AddView(seat, {0, 8, -122}, {-5, 0, 0}), &FinishView::Take);
+    // Square on, since the camera's tilt in flight is about the level's axis and would roll any other view. Far
+    // enough back that the rocket stands on its pad above the aim dial, and the tower's star below the progress
+    // bar.
+    finish._view = aimed::AddView(seat, {0, 8, -149}, {0, 0, 0});
+    finish.boarding.Add(*finish._view, &FinishView::Take);
     finish.boarding.Add([focus = Ref(seat.AddChild("Focus", {0, 14, 0}))] { CamMove::Instance->SetTarget(focus); });
     finish.boarding.Add(aimed::Sounding(launch_sounds::Ready()));
     finish.launched.Add(aimed::Sounding(launch_sounds::LiftOff()));

@@ -38,7 +38,8 @@ void RocketFinish::OnTriggerEnter(Collider& other) {
 
 Routine RocketFinish::WalkIn() {
     while (Approach(*_hero, *_heroStartPoint, 0.09f)) co_await NextStep();
-    while (Approach(*_hero, *_heroStartPoint2, 0.1f)) co_await NextStep();
+    // A dial that came up while the camera was still on its way would sweep across the rocket.
+    while (Approach(*_hero, *_heroStartPoint2, 0.1f) || !_view->Settled()) co_await NextStep();
     AskForAim();
     while (!_launched) {
         Approach(*_hero, *_heroStartPoint2, 0.1f);

@@ -5,6 +5,8 @@
 
 namespace bv {
 
+class FinishView;
+
 /// On a trigger. It leads the hero into a rocket, which goes as high as he aims well.
 class RocketFinish final : public Component, public AimPanel {
 public:
@@ -14,6 +16,7 @@ public:
     Ref<Object> _parachute, _rocket;
     Ref<Object> _heroStartPoint, _heroStartPoint2;  // the way in, and the seat
     Ref<ParticleSystem> _startFire, _littleExplosion, _bigExplosion;
+    Ref<FinishView> _view;  // which boarding takes; the aim is asked for once the camera has come to it
     Event<> boarding, launched;
     Event<int> rewardRaised;
 

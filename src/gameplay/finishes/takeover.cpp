@@ -43,6 +43,14 @@ void FinishView::Take() {
     Run(Turn());
 }
 
+bool FinishView::Settled() const {
+    constexpr float kNearEnough = 0.9f, kLeftToTurn = 1;  // units, and degrees
+    const Object& head = *CamMove::Instance->_camHead;
+    const float cosine = std::abs(glm::dot(head.LocalRotation(), Euler(turn)));
+    return Distance(head.LocalPosition(), position) <= kNearEnough &&
+           cosine >= std::cos(glm::radians(kLeftToTurn / 2));
+}
+
 Routine FinishView::Turn() {
     const Ref<Object> head = CamMove::Instance->_camHead;
     while (!Near(head->LocalRotation(), Euler(turn))) {

@@ -24,6 +24,8 @@ public:
 
     /// Makes it the drum viewpoint, and goes there.
     void Take();
+    /// True once the camera has come there, and all but finished turning.
+    bool Settled() const;
 
 private:
     Routine Turn();
