@@ -300,6 +300,28 @@ TEST_F(PhysicsTest, AFastBodyMeetsEveryThinTriggerOnItsWay) {
     EXPECT_EQ(Felt(body.Owner()).Count(')'), 20);
 }
 
+TEST(ConvexTest, ShapesMeetUpToTheirEdgesAndNoFarther) {
+    const Convex upright{.extent = {0, 10, 0}, .radius = 0.5f},
+        lying{.rotation = Euler(0, 0, 90), .extent = {0, 10, 0}, .radius = 0.5f};
+    const Convex wide{.rotation = Euler(0, 45, 0), .extent = Vec3(1)};
+    const auto box = [](const Vec3& centre, float half) { return Convex{.centre = centre, .extent = Vec3(half)}; };
+    const struct {
+        Convex a, b;
+        bool meet;
+    } cases[]{
+        {upright, box({0, 10.9f, 0}, 0.5f), true},  // beyond the end of its line, within its skin
+        {upright, box({0, 11.1f, 0}, 0.5f), false},  {upright, box({0.95f, -9, 0}, 0.5f), true},
+        {upright, box({1.05f, -9, 0}, 0.5f), false}, {lying, box({-10.9f, 0, 0}, 0.5f), true},
+        {lying, box({0, 10.9f, 0}, 0.5f), false},    {wide, box({0.5f, 0, 0}, 0.1f), true},  // wholly inside
+        {wide, box({1.5f, 0, 0}, 0.1f), true},                                               // round a corner
+        {wide, box({1.6f, 0, 0}, 0.1f), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.Overlaps(c.b), c.meet) << c.b.centre.x << " " << c.b.centre.y;
+        EXPECT_EQ(c.b.Overlaps(c.a), c.meet) << c.b.centre.x << " " << c.b.centre.y;
+    }
+}
+
 TEST_F(PhysicsTest, SoDoesWhateverRidesOnTheTipOfAFastBody) {
     for (const bool ownBody : {false, true}) {
         Object& field = engine.AddRoot("Field");

@@ -43,6 +43,7 @@ private:
     struct Presence {
         std::uint64_t id = 0;  // new whenever it is enabled, so that it enters again; 0 while it is absent
         void* leaf = nullptr;
+        bool amongTriggers = false;  // the tree that the leaf is in
         Ref<RigidBody> body;
         Convex world, local;  // the latter on the object of its body
         bool queued = false, settled = false;

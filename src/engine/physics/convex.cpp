@@ -16,7 +16,15 @@ Vec3 Excess(const Vec3& point, const Vec3& extent) {
     return point - glm::clamp(point, -extent, extent);
 }
 
+/// Whether the whole of the sphere round the small box lies in the large one: the cheap answer for all that
+/// moves within a wide trigger.
+bool HoldsWhole(const Convex& large, const Convex& small) {
+    return glm::all(
+        glm::lessThanEqual(glm::abs(Inside(large, small.centre)) + glm::length(small.extent), large.extent));
+}
+
 bool BoxesOverlap(const Convex& a, const Convex& b) {
+    if (HoldsWhole(a, b) || HoldsWhole(b, a)) return true;
     const glm::mat3 axesA = glm::mat3_cast(a.rotation), axesB = glm::mat3_cast(b.rotation);
     const auto separates = [&](const Vec3& axis) {
         const float reach = glm::dot(glm::abs(axis * axesA), a.extent) + glm::dot(glm::abs(axis * axesB), b.extent);
@@ -73,6 +81,15 @@ std::optional<float> CastAtRound(const Vec3& origin, const Vec3& direction, cons
     return std::nullopt;
 }
 
+/// Whether the other is too far from the round's line for the sphere that holds it to reach: the cheap answer
+/// for most of what a long blade passes.
+bool OutOfReach(const Convex& round, const Convex& other) {
+    const Vec3 half = round.rotation * round.extent, offset = other.centre - round.centre;
+    const float along =
+        glm::dot(half, half) > 0 ? std::clamp(glm::dot(offset, half) / glm::dot(half, half), -1.f, 1.f) : 0;
+    return glm::length(offset - half * along) > round.radius + glm::length(other.extent) + other.radius + kEpsilon;
+}
+
 }  // namespace
 
 Bounds Convex::Enclosure() const {
@@ -87,8 +104,9 @@ float Convex::Volume() const {
 }
 
 bool Convex::Overlaps(const Convex& other) const {
-    if (radius > 0) return RoundOverlaps(*this, other);
-    return other.radius > 0 ? RoundOverlaps(other, *this) : BoxesOverlap(*this, other);
+    if (radius > 0) return !OutOfReach(*this, other) && RoundOverlaps(*this, other);
+    if (other.radius > 0) return !OutOfReach(other, *this) && RoundOverlaps(other, *this);
+    return BoxesOverlap(*this, other);
 }
 
 std::optional<float> Convex::Cast(const Vec3& origin, const Vec3& direction) const {

@@ -5,41 +5,52 @@
 
 namespace bv {
 
-/// Every enabled collider by where it is. Triggers and rays use this alone, so a level's thousands of cubes cost
-/// the solver nothing.
+/// Every enabled collider by where it is, triggers apart from solids. Triggers and rays use this alone, so a
+/// level's thousands of cubes cost the solver nothing, and a solid that moves looks among the triggers only.
 class ColliderTree {
 public:
+    static constexpr int kSolids = 1, kTriggers = 2, kAll = kSolids | kTriggers;
+
     void Place(Collider& collider) {
         Collider::Presence& presence = collider._presence.value;
+        if (presence.leaf && presence.amongTriggers != collider._trigger) Remove(collider);
+        Kind& kind = _kinds[collider._trigger];
         btDbvtVolume volume = VolumeOf(presence.world);
         if (presence.leaf) {
-            _tree.update(static_cast<btDbvtNode*>(presence.leaf), volume, kSlack);
+            kind.tree.update(static_cast<btDbvtNode*>(presence.leaf), volume, kSlack);
         } else {
-            presence.leaf = _tree.insert(volume, &collider);
-            ++_inserted;
+            presence.leaf = kind.tree.insert(volume, &collider);
+            presence.amongTriggers = collider._trigger;
+            ++kind.inserted;
         }
     }
 
     void Remove(Collider& collider) {
         void* leaf = std::exchange(collider._presence.value.leaf, nullptr);
-        if (leaf) _tree.remove(static_cast<btDbvtNode*>(leaf));
+        if (leaf) _kinds[collider._presence.value.amongTriggers].tree.remove(static_cast<btDbvtNode*>(leaf));
     }
 
-    /// A level is added from left to right, which leaves the tree lopsided.
+    /// A level is added from left to right, which leaves a tree lopsided.
     void Balance() {
-        if (_inserted < 100 || _inserted * 2 < _tree.m_leaves) return;
-        _tree.optimizeTopDown(4);
-        _inserted = 0;
+        for (Kind& kind : _kinds) {
+            if (kind.inserted < 100 || kind.inserted * 2 < kind.tree.m_leaves) continue;
+            kind.tree.optimizeTopDown(4);
+            kind.inserted = 0;
+        }
     }
 
     template <class Visit>
-    void Query(const btDbvtVolume& volume, Visit visit) {
+    void Query(const btDbvtVolume& volume, Visit visit, int among = kAll) {
         struct Visitor : btDbvt::ICollide {
             explicit Visitor(Visit& call) : visit(call) {}
             void Process(const btDbvtNode* leaf) override { visit(*static_cast<Collider*>(leaf->data)); }
             Visit& visit;
         } visitor(visit);
-        _tree.collideTVNoStackAlloc(_tree.m_root, volume, _stack, visitor);
+        for (int trigger = 0; trigger < 2; ++trigger) {
+            const btDbvt& tree = _kinds[trigger].tree;
+            if (among & (trigger ? kTriggers : kSolids))
+                tree.collideTVNoStackAlloc(tree.m_root, volume, _stack, visitor);
+        }
     }
 
     static btDbvtVolume VolumeOf(const Convex& shape) {
@@ -50,9 +61,13 @@ public:
 private:
     static constexpr double kSlack = 1;
 
-    btDbvt _tree;
+    struct Kind {
+        btDbvt tree;
+        int inserted = 0;
+    };
+
+    std::array<Kind, 2> _kinds;  // solids, then triggers
     btNodeStack _stack;
-    int _inserted = 0;
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -99,13 +114,15 @@ void PhysicsWorld::FindOverlaps(bool fastOnly) {
     for (const auto& [id, mover] : _movers) {
         const Collider::Presence& own = mover->_presence.value;
         if (fastOnly && !own.body->fast) continue;
-        _tree->Query(ColliderTree::VolumeOf(own.world), [&, &collider = *mover](Collider& other) {
+        const auto meet = [&, &collider = *mover](Collider& other) {
             const Collider::Presence& theirs = other._presence.value;
             if ((collider._trigger || other._trigger) && theirs.body != own.body &&
                 LayersMeet(collider.Owner().Layer(), other.Owner().Layer()) && own.world.Overlaps(theirs.world)) {
                 _contacts->NoteOverlap(collider, other);
             }
-        });
+        };
+        _tree->Query(ColliderTree::VolumeOf(own.world), meet,
+                     mover->_trigger ? ColliderTree::kAll : ColliderTree::kTriggers);
     }
 }
 

@@ -30,6 +30,11 @@ public:
     void Advance(int subStep, int subSteps, Contacts& contacts);
 
 private:
+    /// Room for the bodies of a big cut from the start, rather than growing by a few with each step.
+    struct Solver : btSequentialImpulseConstraintSolver {
+        Solver() { m_tmpSolverBodyPool.reserve(1024); }
+    };
+
     struct World : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         void saveKinematicState(btScalar) override {}
@@ -58,7 +63,7 @@ private:
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher;
     btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
+    Solver _solver;
     World _world;
 
     // All by the serial of the component, so that their order repeats.
