@@ -147,6 +147,31 @@ TEST_F(PhysicsTest, ABodyLandsOnceOnTheColliderThatTouches) {
     EXPECT_EQ(Felt(body).felt, "[]");
 }
 
+TEST_F(PhysicsTest, AThrownBodyFliesAlikeWhetherOrNotAFastOneSplitsTheStep) {
+    Floor();
+    std::vector<std::pair<Vec3, Quat>> seen[2];
+    for (const bool split : {false, true}) {
+        Object& thrown = Box(Kind::Dynamic, {-10, 10, 0}, Vec3(0.5f));
+        thrown.Get<RigidBody>()->SetVelocity({4, 3, 0});
+        thrown.Get<RigidBody>()->SetAngularVelocity({0, 1, 3});
+        RigidBody& fast = Floating({500, 0, 0});
+        fast.fast = true;
+        fast.SetVelocity({split ? 400.f : 0, 0, 0});
+        for (int i = 0; i < 3; ++i) {
+            engine.Wait(0.5f);
+            seen[split].emplace_back(thrown.Position(), thrown.Rotation());
+        }
+        engine.Wait(2);
+        EXPECT_NEAR(thrown.Position().y, 0.25f, 0.1f) << split;  // on the floor, not through it
+        DestroyNow(thrown);
+        DestroyNow(fast.Owner());
+    }
+    for (std::size_t i = 0; i < seen[0].size(); ++i) {
+        EXPECT_THAT(seen[1][i].first, IsNear(seen[0][i].first, 1e-3f)) << i;
+        EXPECT_LT(glm::length(seen[1][i].second - seen[0][i].second), 1e-3f) << i;
+    }
+}
+
 TEST_F(PhysicsTest, AForceLastsOneStep) {
     for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.5f},
                                       {ForceMode::Acceleration, 1},

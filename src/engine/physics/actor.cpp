@@ -53,6 +53,10 @@ void Actor::Reshape(std::vector<Solid> newSolids) {
     }
     if (!lone) _shapes.push_back(std::move(compound));
     bullet.setCollisionShape(_shapes.back().get());
+    btVector3 middle;
+    btScalar radius = 0;
+    _shapes.back()->getBoundingSphere(middle, radius);
+    reach = static_cast<float>(middle.length() + radius);
     unitInertia = solids.empty() ? Vec3(1) : glm::max(Vec3(spread.x + spread.y + spread.z) - spread, 0.02f);
 }
 

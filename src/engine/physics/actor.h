@@ -46,6 +46,9 @@ struct Actor {
     Vec3 centreFromPin;
     int depth = 0;  // in the hierarchy
     bool simulated = false;
+    bool jointed = false;  // held by a joint's constraint in this step
+    float reach = 0;       // from the centre of mass to the farthest point of its solids
+    float way = 0;         // how far any point of it may go in this step
 
     Vec3 lastPosition;  // of the object, when the simulation last saw it
     Quat lastRotation;

@@ -15,6 +15,7 @@ constexpr float kLongestSubStep = 0.5f;  // how far a fast body may move in one
 constexpr int kMaxSubSteps = 16;
 constexpr double kTeleportDistance = 8;  // a kinematic body that moves farther in a step pushes nothing
 constexpr double kTouchDistance = 0.02;
+constexpr double kClearance = 0.25;  // kept between a coasting body and anything else, beyond their ways
 
 Actor& ActorOf(const void* collisionObject) {
     return *static_cast<Actor*>(static_cast<const btCollisionObject*>(collisionObject)->getUserPointer());
@@ -47,6 +48,25 @@ float WayOf(const Actor& actor) {
     const double speed =
         actor.bullet.getLinearVelocity().length() + actor.bullet.getAngularVelocity().length() * reach;
     return static_cast<float>(speed) * kTickSeconds;
+}
+
+/// How far the farthest point of its solids goes in a step, at its present speed.
+float RoughWayOf(const Actor& actor) {
+    const double speed =
+        actor.bullet.getLinearVelocity().length() + actor.bullet.getAngularVelocity().length() * actor.reach;
+    return static_cast<float>(speed) * kTickSeconds;
+}
+
+/// What it occupies in the step, grown by that much.
+btDbvtVolume SweptVolume(const Actor& actor, btScalar margin) {
+    const btRigidBody& bullet = actor.bullet;
+    btVector3 low, high;
+    bullet.getCollisionShape()->getAabb(bullet.getWorldTransform(), low, high);
+    const btVector3 travel = bullet.getLinearVelocity() * kTickSeconds;
+    low.setMin(low + travel);
+    high.setMax(high + travel);
+    const btVector3 grown(margin, margin, margin);
+    return btDbvtVolume::FromMM(low - grown, high + grown);
 }
 
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -111,6 +131,7 @@ void Simulation::Remove(Component& source) {
 
 void Simulation::Withdraw(Actor& actor) {
     if (!std::exchange(actor.simulated, false)) return;
+    if (std::erase(_coasting, &actor)) actor.bullet.setCollisionFlags(0);
     _world.removeRigidBody(&actor.bullet);
     if (actor.body) std::erase(_bodies, &actor);
 }
@@ -153,15 +174,96 @@ int Simulation::Begin() {
     for (const auto& [serial, source] : std::exchange(_queued, {})) {
         if (source && source->ActiveAndEnabled()) Rebuild(*source);
     }
+    for (Actor* actor : _bodies) actor->jointed = false;
     for (auto& [serial, link] : _links) Connect(link);
     float longestWay = 0;
     for (Actor* actor : _bodies) {
         const bool moved =
             actor->object.Position() != actor->lastPosition || actor->object.Rotation() != actor->lastRotation;
         actor->Dynamic() ? PrepareDynamic(*actor, moved) : PrepareKinematic(*actor, moved);
-        if (actor->body->fast && actor->Dynamic()) longestWay = std::max(longestWay, WayOf(*actor));
+        const bool fast = actor->body->fast && actor->Dynamic();
+        actor->way = fast ? WayOf(*actor) : RoughWayOf(*actor);
+        if (!actor->Dynamic())
+            actor->way += static_cast<float>(actor->start.getOrigin().distance(actor->goal.getOrigin()));
+        if (fast) longestWay = std::max(longestWay, actor->way);
     }
-    return std::clamp(static_cast<int>(std::ceil(longestWay / kLongestSubStep)), 1, kMaxSubSteps);
+    const int subSteps = std::clamp(static_cast<int>(std::ceil(longestWay / kLongestSubStep)), 1, kMaxSubSteps);
+    _coasting.clear();
+    if (subSteps > 1) FindCoasting();
+    return subSteps;
+}
+
+/// Those that may coast are dynamic, slow and free, and on a layer that meets none of the others that coast: of
+/// two layers that meet, the one with more bodies. The rest are looked at as they move.
+void Simulation::FindCoasting() {
+    const auto LayerOf = [](const Actor& actor) { return actor.bullet.getCollisionShape()->getUserIndex(); };
+    const auto free = [](const Actor& actor) {
+        return actor.Dynamic() && !actor.body->fast && !actor.pin && !actor.jointed &&
+               !actor.bullet.getCollisionShape()->isCompound();
+    };
+    std::array<int, 32> freeOnLayer{};
+    for (const Actor* actor : _bodies) {
+        if (free(*actor)) ++freeOnLayer.at(LayerOf(*actor));
+    }
+    std::array<bool, 32> coasts{};
+    for (int layer = 0; layer < 32; ++layer)
+        coasts[layer] = freeOnLayer[layer] == 1 || (freeOnLayer[layer] > 1 && !_physics.LayersMeet(layer, layer));
+    for (int a = 0; a < 32; ++a) {
+        for (int b = a + 1; b < 32; ++b) {
+            if (coasts[a] && coasts[b] && _physics.LayersMeet(a, b))
+                coasts[freeOnLayer[a] < freeOnLayer[b] ? a : b] = false;
+        }
+    }
+
+    std::vector<Actor*> movers;
+    for (Actor* actor : _bodies) {
+        if (!free(*actor) || !coasts[LayerOf(*actor)]) movers.push_back(actor);
+    }
+    for (Actor* actor : _bodies) {
+        if (free(*actor) && coasts[LayerOf(*actor)] && Clear(*actor, movers)) _coasting.push_back(actor);
+    }
+}
+
+/// Whether nothing that it could meet comes near it in this step, however the step is split.
+bool Simulation::Clear(Actor& actor, const std::vector<Actor*>& movers) {
+    btBroadphaseProxy* own = actor.bullet.getBroadphaseHandle();
+    const btDbvtVolume swept = SweptVolume(actor, actor.way + kClearance);
+    for (Actor* mover : movers) {
+        if (mover->simulated && Intersect(swept, SweptVolume(*mover, mover->way)) &&
+            needBroadphaseCollision(own, mover->bullet.getBroadphaseHandle())) {
+            return false;
+        }
+    }
+    // Anything else that it could meet stands still, or is on a layer that it does not meet.
+    struct Meeting : btDbvt::ICollide {
+        Meeting(const Simulation& simulation, btBroadphaseProxy* own) : simulation(simulation), own(own) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+            met = met || (other != own && !ActorOf(other->m_clientObject).body &&
+                          simulation.needBroadphaseCollision(own, other));
+        }
+        const Simulation& simulation;
+        btBroadphaseProxy* own;
+        bool met = false;
+    } meeting(*this, own);
+    for (const btDbvt& set : _broadphase.m_sets) {
+        if (!meeting.met) set.collideTVNoStackAlloc(set.m_root, swept, _stack, meeting);
+    }
+    return !meeting.met;
+}
+
+/// A coasting body is held as though it were fixed until the last sub-step, and then goes as far in it as it
+/// would have gone in all of them.
+void Simulation::Coast(int subStep, int subSteps) {
+    for (Actor* actor : _coasting) {
+        btRigidBody& bullet = actor->bullet;
+        if (subStep == 1) bullet.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        if (subStep == subSteps) {
+            bullet.setCollisionFlags(0);
+            bullet.setLinearVelocity(bullet.getLinearVelocity() * subSteps);
+            bullet.setAngularVelocity(bullet.getAngularVelocity() * subSteps);
+        }
+    }
 }
 
 void Simulation::PrepareKinematic(Actor& actor, bool moved) {
@@ -213,6 +315,8 @@ void Simulation::Connect(Link& link) {
     // Made anew for each step, since a centre of mass moves when its body changes shape.
     if (link.constraint) _world.removeConstraint(link.constraint.get());
     link.constraint.reset();
+    link.own->jointed = true;
+    if (link.other) link.other->jointed = true;
     const bool otherMoves = link.other && link.other->Dynamic();
     const bool pinned = link.own->Dynamic() && !otherMoves && !joint.swingLimit;
     if (pinned != link.own->pin.has_value()) {
@@ -255,14 +359,22 @@ void Simulation::Disconnect(Link& link) {
 
 void Simulation::Advance(int subStep, int subSteps, Contacts& contacts) {
     const double share = (subStep - 1.0) / subSteps;
+    Coast(subStep, subSteps);
     for (Actor* actor : _bodies) {
-        if (actor->Dynamic()) continue;
+        if (actor->Dynamic() || !actor->body->Kinematic()) continue;
         actor->bullet.setCenterOfMassTransform(
             btTransform(actor->start.getRotation().slerp(actor->goal.getRotation(), share),
                         actor->start.getOrigin().lerp(actor->goal.getOrigin(), share)));
     }
     _world.stepSimulation(double{kTickSeconds} / subSteps, 0);
     Report(subStep, contacts);
+    if (subStep == subSteps) {
+        for (Actor* actor : std::exchange(_coasting, {})) {
+            btRigidBody& bullet = actor->bullet;
+            bullet.setLinearVelocity(bullet.getLinearVelocity() / subSteps);
+            bullet.setAngularVelocity(bullet.getAngularVelocity() / subSteps);
+        }
+    }
 
     for (Actor* actor : _bodies) {
         if (!actor->Dynamic() || (subStep < subSteps && !actor->body->fast)) continue;

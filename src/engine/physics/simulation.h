@@ -26,7 +26,9 @@ public:
 
     /// Applies forces and drag, and gives the number of sub-steps needed.
     int Begin();
-    /// Moves the objects of fast bodies after each sub-step, and the others after the last.
+    /// Moves the objects of fast bodies after each sub-step, and the others after the last. A body that is clear
+    /// of all it could meet in this step coasts: it sits out the sub-steps but the last, and covers the whole step
+    /// in that one, which in free flight is the same way at a fraction of the cost.
     void Advance(int subStep, int subSteps, Contacts& contacts);
 
 private:
@@ -54,6 +56,9 @@ private:
     void Withdraw(Actor& actor);
     void PrepareKinematic(Actor& actor, bool moved);
     void PrepareDynamic(Actor& actor, bool moved);
+    void FindCoasting();
+    bool Clear(Actor& actor, const std::vector<Actor*>& movers);
+    void Coast(int subStep, int subSteps);
     void Connect(Link& link);
     static void HoldAtPin(const Link& link);
     void Disconnect(Link& link);
@@ -71,6 +76,8 @@ private:
     std::map<std::uint64_t, std::unique_ptr<Actor>> _actors;
     std::map<std::uint64_t, Link> _links;
     std::vector<Actor*> _bodies;  // those simulated, parents before their children
+    std::vector<Actor*> _coasting;
+    btNodeStack _stack;
 };
 
 }  // namespace bv
