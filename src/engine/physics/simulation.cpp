@@ -219,13 +219,22 @@ void Simulation::FindCoasting() {
     for (Actor* actor : _bodies) {
         if (!free(*actor) || !coasts[LayerOf(*actor)]) movers.push_back(actor);
     }
+    // The broadphase keeps what has not moved of late apart from the rest. Static solids that have moved are few.
+    std::vector<btBroadphaseProxy*> moved;
+    for (int stage = 0; stage < btDbvtBroadphase::STAGECOUNT; ++stage) {
+        for (btDbvtProxy* proxy = _broadphase.m_stageRoots[stage]; proxy; proxy = proxy->links[1]) {
+            if (!ActorOf(proxy->m_clientObject).body) moved.push_back(proxy);
+        }
+    }
     for (Actor* actor : _bodies) {
-        if (free(*actor) && coasts[LayerOf(*actor)] && Clear(*actor, movers)) _coasting.push_back(actor);
+        if (free(*actor) && coasts[LayerOf(*actor)] && Clear(*actor, movers, moved)) _coasting.push_back(actor);
     }
 }
 
-/// Whether nothing that it could meet comes near it in this step, however the step is split.
-bool Simulation::Clear(Actor& actor, const std::vector<Actor*>& movers) {
+/// Whether nothing that it could meet comes near it in this step, however the step is split. Bodies that do not
+/// coast move as they like, and static solids stand still.
+bool Simulation::Clear(Actor& actor, const std::vector<Actor*>& movers,
+                       const std::vector<btBroadphaseProxy*>& moved) {
     btBroadphaseProxy* own = actor.bullet.getBroadphaseHandle();
     const btDbvtVolume swept = SweptVolume(actor, actor.way + kClearance);
     for (Actor* mover : movers) {
@@ -234,21 +243,22 @@ bool Simulation::Clear(Actor& actor, const std::vector<Actor*>& movers) {
             return false;
         }
     }
-    // Anything else that it could meet stands still, or is on a layer that it does not meet.
+    for (btBroadphaseProxy* solid : moved) {
+        const btDbvtVolume volume = btDbvtVolume::FromMM(solid->m_aabbMin, solid->m_aabbMax);
+        if (Intersect(swept, volume) && needBroadphaseCollision(own, solid)) return false;
+    }
     struct Meeting : btDbvt::ICollide {
         Meeting(const Simulation& simulation, btBroadphaseProxy* own) : simulation(simulation), own(own) {}
         void Process(const btDbvtNode* leaf) override {
             auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
-            met = met || (other != own && !ActorOf(other->m_clientObject).body &&
-                          simulation.needBroadphaseCollision(own, other));
+            met = met || (!ActorOf(other->m_clientObject).body && simulation.needBroadphaseCollision(own, other));
         }
         const Simulation& simulation;
         btBroadphaseProxy* own;
         bool met = false;
     } meeting(*this, own);
-    for (const btDbvt& set : _broadphase.m_sets) {
-        if (!meeting.met) set.collideTVNoStackAlloc(set.m_root, swept, _stack, meeting);
-    }
+    const btDbvt& still = _broadphase.m_sets[1];
+    still.collideTVNoStackAlloc(still.m_root, swept, _stack, meeting);
     return !meeting.met;
 }
 

@@ -57,7 +57,7 @@ private:
     void PrepareKinematic(Actor& actor, bool moved);
     void PrepareDynamic(Actor& actor, bool moved);
     void FindCoasting();
-    bool Clear(Actor& actor, const std::vector<Actor*>& movers);
+    bool Clear(Actor& actor, const std::vector<Actor*>& movers, const std::vector<btBroadphaseProxy*>& moved);
     void Coast(int subStep, int subSteps);
     void Connect(Link& link);
     static void HoldAtPin(const Link& link);
