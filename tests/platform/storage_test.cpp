@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 
 #include "platform/storage/data_directory.h"
+#include "playtest/moves.h"
+#include "playtest/script.h"
+#include "playtest/session.h"
 #include "services/diagnostics/utils.h"
 #include "support/test_game.h"
 
@@ -191,6 +194,19 @@ TEST(DataDirectory, AReadOnlyCopyWritesNothingAndWaitsForNoWorker) {
     Prefs().Save();
     EXPECT_THAT(platform.FileText("preferences.json") + platform.FileText("log.txt"), Not(HasSubstr("ghost")));
     EXPECT_EQ(platform.FileText("analytics.jsonl"), "");
+}
+
+// The bot's trials hold up this process's ticks, for seconds at a drum, while a kill can come at any moment.
+TEST(PreferencesThread, WhatTheGameShowsIsOnTheDiskWhileTheBotTriesAMove) {
+    const TempDirectory folder;
+    SessionOptions options{.preferences = {{"GDPRSigned", 1}}};
+    options.game.platform.dataDirectory = folder.File();
+    Session game(options);
+    RunScript(game, "bot start\nwait 1");
+    Prefs().SetInt("Currency", 4321);  // as the last tick paid out
+    TryMove(game, 20);
+    EXPECT_THAT(folder.FileText("preferences.json"), HasSubstr("\"Currency\": 4321"));
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
 TEST(AppendLine, KeepsWholeLinesWithinTheCap) {

@@ -60,9 +60,10 @@ float Merit(float length, const std::vector<std::optional<Vec2>>& landings, cons
 
 /// Plays in a copy of the process.
 Outcome InCopy(Session& session, int holdTicks, const std::function<Outcome()>& play) {
-#ifdef __SANITIZE_ADDRESS__
-    Prefs().Save();  // ends any write: this allocator's locks stay shut in a copy made while a thread holds them
-#endif
+    // While the copy plays this process does not tick, and so cannot save what the game shows: that goes to the
+    // disk now. It also ends any write, as the sanitizer's allocator needs: its locks stay shut in a copy made
+    // while a thread holds them.
+    Prefs().Save();
     std::array<int, 2> ends{};
     const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
     if (child < 0) Throw("Cannot copy the process to try a move");
