@@ -15,6 +15,8 @@ done <<'CASES'
 "hat100Active":1,"skin416Active":1,"CompletedLevelsWithoutOpeningStore":3|"hat100Active":1,"skin416Active":0,"CompletedLevelsWithoutOpeningStore":0|
 CASES
 
+# Under the sanitizers the soak is run by hand, without what the tests set.
+unset LSAN_OPTIONS
 for run in 'levels 5' 'monkey 4' 'kills 4' 'disk 1' 'damage 1' 'nonsense 1'; do
     BUILD=$1 JOBS=2 "$soak" $run
 done
