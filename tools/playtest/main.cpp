@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -48,6 +49,7 @@ int Play(const SessionOptions& options, const std::string& script) {
         session.AddError(error.what());
     }
     fmt::print("{}\n", FinalReport(session));
+    std::fflush(stdout);  // a leak report ends the process without flushing, and this line must come first
     return session.Errors().empty() ? 0 : 1;
 }
 
