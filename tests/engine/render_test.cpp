@@ -172,6 +172,29 @@ TEST_F(PictureTest, ACanvasIsBlendedInOrderAndMasksItsModels) {
     EXPECT_THAT(Pixel({20, -80}), Is(kBlue));
 }
 
+TEST_F(PictureTest, AMeshIsDrawnInItsSimplerFormOnceItIsSmallInTheWorldOrOnACanvas) {
+    // Red in full, green in its simpler form, which stands in below a radius of 30 pixels.
+    const MeshRef simpler = MeshBuilder().Box(kGreen, Vec3(1), {}, 0).Build();
+    const MeshRef mesh = MeshBuilder().Box(kRed, Vec3(1), {}, 0).Build(simpler, 30);
+    const MaterialRef unlit = MakeMaterial({.unlit = true});
+    struct Case {
+        Object& parent;
+        Vec3 position;
+        float size;  // in its parent's units: a tenth of a pixel in the world, a pixel on the canvas
+        Color seen;
+    };
+    for (const Case& c : {Case{world, {0, 6, 0}, 3, kGreen},
+                          {world, {0, -6, 0}, 5, kRed},
+                          Case{canvas, {0, 60, 0}, 30, kGreen},
+                          {canvas, {0, -60, 0}, 50, kRed}}) {
+        Object& model = AddModel(c.parent, "Model", mesh, {c.position, {}, Vec3(c.size)}, unlit);
+        Draw();
+        const float pixels = &c.parent == &world ? 10 : 1;
+        EXPECT_THAT(Pixel(Vec2(c.position) * pixels), Is(c.seen)) << c.parent.Name() << " " << c.size;
+        model.SetActive(false);
+    }
+}
+
 TEST(Camera, TheHorizonIsWhereAFarPointAtEyeLevelIsSeen) {
     TestEngine engine;
     Camera& camera = engine.AddRoot("Eye").Add<Camera>();

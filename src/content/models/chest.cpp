@@ -11,9 +11,18 @@ constexpr float kHalfWidth = 0.95f, kHalfDepth = 0.66f, kRim = 1.02f;  // the ri
 constexpr float kVault = 0.6f, kLidBand = 0.16f;                       // the lid's arch stands on its band
 constexpr Color kGold = Rgb(0xffc62e), kPaleGold = Rgb(0xffe88a), kDeepGold = Rgb(0xe8961a);
 constexpr Vec3 kFacing{90, 0, 0}, kSideways{0, 90, 0};
+constexpr float kCoarseBelow = 100;  // pixels of radius on the screen; a rivet is then less than two across
 
 struct Paint {
     Color plank, lining, jewel;
+};
+
+/// How finely a chest is made. The coarse one, for when it is small on the screen, has square bars and plates,
+/// coarser rings and no rivets; its lock, clasp and arches stay as they are, since they make its face.
+struct Detail {
+    bool fine;
+    float Bevel(float wanted) const { return fine ? wanted : 0; }
+    int Steps(int wanted) const { return fine ? wanted : std::max(wanted / 2, 2); }
 };
 
 constexpr std::array<Paint, 3> kPaints{{
@@ -36,52 +45,52 @@ std::vector<Vec2> ArchPiece(float from, float to, int steps, float inner, float 
 }
 
 /// Four bars round the chest's edge.
-void Frame(MeshBuilder& mesh, Color color, float y, float height, float thickness, float proud) {
-    const float x = kHalfWidth + proud, z = kHalfDepth + proud;
+void Frame(MeshBuilder& mesh, Detail detail, Color color, float y, float height, float thickness, float proud) {
+    const float x = kHalfWidth + proud, z = kHalfDepth + proud, bevel = detail.Bevel(0.03f);
     for (const float side : {-1.f, 1.f}) {
-        mesh.Box(color, {2 * x, height, thickness}, {{0, y, side * (z - thickness / 2)}}, 0.03f);
-        mesh.Box(color, {thickness, height, 2 * z}, {{side * (x - thickness / 2), y, 0}}, 0.03f);
+        mesh.Box(color, {2 * x, height, thickness}, {{0, y, side * (z - thickness / 2)}}, bevel);
+        mesh.Box(color, {thickness, height, 2 * z}, {{side * (x - thickness / 2), y, 0}}, bevel);
     }
 }
 
-void Rivet(MeshBuilder& mesh, const Vec3& position) {
-    mesh.Sides(6).Sphere(kPaleGold, 0.05f, {position});
+void Rivet(MeshBuilder& mesh, Detail detail, const Vec3& position) {
+    if (detail.fine) mesh.Sides(6).Sphere(kPaleGold, 0.05f, {position});
 }
 
-void Lock(MeshBuilder& mesh) {
+void Lock(MeshBuilder& mesh, Detail detail) {
     const std::vector<Vec2> shield{{-0.27f, 0.24f}, {-0.27f, -0.1f}, {-0.17f, -0.25f}, {0, -0.34f},
                                    {0.17f, -0.25f}, {0.27f, -0.1f},  {0.27f, 0.24f}};
     const Vec3 at{0, 0.7f, -kHalfDepth - 0.08f};
     const Color hole = Rgb(0x40200f);
     mesh.Extrude(kDeepGold, shield, 0.12f, {at, {}, {1.18f, 1.18f, 1}}, 0.03f);
     mesh.Extrude(kPaleGold, shield, 0.2f, {at}, 0.04f);
-    mesh.Sides(10).Cylinder(hole, 0.08f, 0.22f, {at + Vec3(0, 0.02f, 0), kFacing});
+    mesh.Sides(detail.Steps(10)).Cylinder(hole, 0.08f, 0.22f, {at + Vec3(0, 0.02f, 0), kFacing});
     mesh.Extrude(hole, {{-0.025f, 0}, {-0.06f, -0.18f}, {0.06f, -0.18f}, {0.025f, 0}}, 0.22f, {at});
 }
 
-MeshRef BuildBody(const Paint& paint) {
+MeshBuilder BodyOf(const Paint& paint, Detail detail) {
     MeshBuilder mesh;
     mesh.Box(paint.lining, {2 * kHalfWidth - 0.1f, 0.72f, 2 * kHalfDepth - 0.1f}, {{0, 0.46f, 0}}, 0);
     for (int row = 0; row < 3; ++row) {
-        Frame(mesh, paint.plank.Darker(0.2f - 0.08f * row), 0.32f + 0.23f * row, 0.225f, 0.12f, 0);
+        Frame(mesh, detail, paint.plank.Darker(0.2f - 0.08f * row), 0.32f + 0.23f * row, 0.225f, 0.12f, 0);
     }
-    Frame(mesh, kDeepGold, 0.15f, 0.17f, 0.18f, 0.05f);
-    Frame(mesh, kGold, kRim - 0.07f, 0.15f, 0.19f, 0.06f);
-    mesh.Mirrored([](MeshBuilder& half) {
+    Frame(mesh, detail, kDeepGold, 0.15f, 0.17f, 0.18f, 0.05f);
+    Frame(mesh, detail, kGold, kRim - 0.07f, 0.15f, 0.19f, 0.06f);
+    mesh.Mirrored([detail](MeshBuilder& half) {
         for (const float z : {-kHalfDepth + 0.06f, kHalfDepth - 0.06f}) {
-            half.Box(kGold, {0.26f, 0.8f, 0.22f}, {{kHalfWidth - 0.09f, 0.52f, z}}, 0.04f);
-            half.Box(kGold, {0.38f, 0.28f, 0.34f}, {{kHalfWidth - 0.09f, 0.14f, z}}, 0.07f);
+            half.Box(kGold, {0.26f, 0.8f, 0.22f}, {{kHalfWidth - 0.09f, 0.52f, z}}, detail.Bevel(0.04f));
+            half.Box(kGold, {0.38f, 0.28f, 0.34f}, {{kHalfWidth - 0.09f, 0.14f, z}}, detail.Bevel(0.07f));
         }
-        for (const float y : {0.44f, 0.72f}) Rivet(half, {kHalfWidth - 0.09f, y, -kHalfDepth - 0.05f});
-        half.Box(kDeepGold, {0.1f, 0.16f, 0.26f}, {{kHalfWidth + 0.02f, 0.68f, 0}});
-        half.Sides(10).Torus(kGold, 0.17f, 0.04f, {{kHalfWidth + 0.07f, 0.53f, 0}, {0, 0, 96}});
+        for (const float y : {0.44f, 0.72f}) Rivet(half, detail, {kHalfWidth - 0.09f, y, -kHalfDepth - 0.05f});
+        half.Box(kDeepGold, {0.1f, 0.16f, 0.26f}, {{kHalfWidth + 0.02f, 0.68f, 0}}, detail.Bevel(-1));
+        half.Sides(detail.Steps(10)).Torus(kGold, 0.17f, 0.04f, {{kHalfWidth + 0.07f, 0.53f, 0}, {0, 0, 96}});
     });
-    Lock(mesh);
-    return mesh.Build();
+    Lock(mesh, detail);
+    return mesh;
 }
 
 /// Built about the middle of its underside, then moved so that its hinge is the origin.
-MeshRef BuildLid(const Paint& paint) {
+MeshBuilder LidOf(const Paint& paint, Detail detail) {
     constexpr int kStaves = 6;
     MeshBuilder mesh;
     const At arch{{0, kLidBand, 0}, kSideways};
@@ -91,7 +100,7 @@ MeshRef BuildLid(const Paint& paint) {
                      2 * kHalfWidth - 0.1f, arch);
     }
     mesh.Extrude(paint.lining, ArchPiece(0, 180, 8, -0.12f, -0.03f), 2 * kHalfWidth - 0.14f, arch);
-    Frame(mesh, kGold, kLidBand / 2 + 0.01f, kLidBand, 0.19f, 0.06f);
+    Frame(mesh, detail, kGold, kLidBand / 2 + 0.01f, kLidBand, 0.19f, 0.06f);
     mesh.Mirrored([&](MeshBuilder& half) {
         std::vector<Vec2> gable;
         for (int i = 0; i <= 8; ++i) gable.push_back(OnArch(22.5f * i, -0.03f));
@@ -100,14 +109,16 @@ MeshRef BuildLid(const Paint& paint) {
                      {{kHalfWidth - 0.09f, kLidBand, 0}, kSideways}, 0.035f);
         for (const float degrees : {22.f, 56.f, 90.f, 124.f}) {
             const Vec2 spot = OnArch(degrees, 0.055f);
-            Rivet(half, {kHalfWidth - 0.09f, kLidBand + spot.y, -spot.x});
+            Rivet(half, detail, {kHalfWidth - 0.09f, kLidBand + spot.y, -spot.x});
         }
     });
     mesh.Extrude(kGold, ArchPiece(0, 180, 12, -0.02f, 0.04f), 0.26f, arch, 0.02f);
     const Vec3 clasp{0, 0.25f, -kHalfDepth - 0.09f};
     mesh.Extrude(kPaleGold, StarOutline(6, 0.29f, 0.26f), 0.16f, {clasp}, 0.04f);
     mesh.Extrude(paint.jewel, StarOutline(3, 0.2f, 0.2f), 0.3f, {clasp}, 0.08f);
-    return MeshBuilder().Add(*mesh.Build(), {{0, 0, -kHalfDepth}}).Build();
+    MeshBuilder lid;
+    lid.Add(*mesh.Build(), {{0, 0, -kHalfDepth}});
+    return lid;
 }
 
 struct Parts {
@@ -117,7 +128,11 @@ struct Parts {
 const Parts& PartsOf(ChestLook look) {
     static std::array<Parts, kPaints.size()> built;
     const auto index = static_cast<std::size_t>(look);
-    if (!built[index].body) built[index] = {BuildBody(kPaints[index]), BuildLid(kPaints[index])};
+    const Paint& paint = kPaints[index];
+    if (!built[index].body) {
+        built[index] = {BodyOf(paint, {true}).Build(BodyOf(paint, {false}).Build(), kCoarseBelow),
+                        LidOf(paint, {true}).Build(LidOf(paint, {false}).Build(), kCoarseBelow)};
+    }
     return built[index];
 }
 

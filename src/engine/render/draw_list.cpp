@@ -4,7 +4,6 @@ namespace bv {
 namespace {
 
 constexpr int kTextureSize = 256;
-constexpr float kDistantPixels = 19;  // a mesh with a smaller radius on screen is drawn in its simpler form
 
 }  // namespace
 
@@ -28,8 +27,8 @@ void DrawList::Add(const MeshRef& mesh, const Material& material, const Mat4& wo
     if (!(radius > 0) || !Sees(bounds.centre, radius)) return;
     if (material.receivesShadows) shadowReceivers.push_back(bounds);
 
-    const bool distant =
-        mesh->distant && radius * _view.pixelsPerUnit < kDistantPixels * Distance(bounds.centre, _view.position);
+    const bool distant = mesh->distant && radius * _view.pixelsPerUnit <
+                                              mesh->distantBelow * Distance(bounds.centre, _view.position);
     const BitmapRef texture =
         material.texture.empty() ? nullptr : RasteriseSvg(material.texture, glm::ivec2(kTextureSize));
     Append(distant ? mesh->distant : mesh, texture, material, world, color);

@@ -99,11 +99,14 @@ MeshBuilder& MeshBuilder::Box(Color color, const Vec3& size, const At& at, float
                 {position, normal, color, Vec2(side.x, axis == 1 ? side.z : side.y) * 0.5f + 0.5f});
         }
     }
+    // A sharp box has its faces alone: its corners and edges would be triangles without area.
+    const bool rounded = bevel > 0;
     for (std::size_t corner = 0; corner < 8; ++corner) {
-        AddTriangle(box, corner * 3, corner * 3 + 1, corner * 3 + 2);
+        if (rounded) AddTriangle(box, corner * 3, corner * 3 + 1, corner * 3 + 2);
         for (std::size_t axis = 0; axis < 3; ++axis) {
             const std::size_t u = (axis + 1) % 3, v = (axis + 2) % 3, along = corner | 1 << axis;
-            if (along != corner) AddQuad(box, corner * 3 + u, corner * 3 + v, along * 3 + v, along * 3 + u);
+            if (rounded && along != corner)
+                AddQuad(box, corner * 3 + u, corner * 3 + v, along * 3 + v, along * 3 + u);
             if (corner & (1 << u | 1 << v)) continue;
             AddQuad(box, corner * 3 + axis, (corner | 1 << u) * 3 + axis, (corner | 1 << u | 1 << v) * 3 + axis,
                     (corner | 1 << v) * 3 + axis);
@@ -272,7 +275,7 @@ MeshBuilder& MeshBuilder::Fade(Color color, float fromY, float toY) {
     return *this;
 }
 
-MeshRef MeshBuilder::Build(MeshRef distant) const {
+MeshRef MeshBuilder::Build(MeshRef distant, float distantBelowPixels) const {
     Mesh mesh = _mesh;
     Vec3 min(INFINITY), max(-INFINITY);
     for (const Vertex& vertex : mesh.vertices) {
@@ -281,6 +284,7 @@ MeshRef MeshBuilder::Build(MeshRef distant) const {
     }
     if (!mesh.vertices.empty()) mesh.bounds = Bounds::Between(min, max);
     mesh.distant = std::move(distant);
+    mesh.distantBelow = distantBelowPixels;
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 

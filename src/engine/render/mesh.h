@@ -21,8 +21,9 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
-    /// A simpler one, for when it is only a few pixels across.
+    /// A simpler one, for when its radius on the screen is smaller than so many pixels.
     std::shared_ptr<const Mesh> distant;
+    float distantBelow = 0;
 };
 
 using MeshRef = std::shared_ptr<const Mesh>;
@@ -70,7 +71,8 @@ public:
     /// Blends all that is there toward the colour: not at all at one height, wholly at the other.
     MeshBuilder& Fade(Color color, float fromY, float toY);
 
-    MeshRef Build(MeshRef distant = nullptr) const;
+    /// The simpler form is drawn instead once the mesh is that small on the screen: a radius of so many pixels.
+    MeshRef Build(MeshRef distant = nullptr, float distantBelowPixels = 19) const;
 
 private:
     MeshBuilder Scratch() const;

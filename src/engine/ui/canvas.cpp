@@ -58,7 +58,8 @@ void Canvas::Paint(Painter& painter) const {
     const Viewpoint view{.viewProjection = Compose({}, {}, 1.f / Vec3(FromPixels(Use<Screen>().Size()), kDepth)),
                          .position = {0, 0, -10 * kDepth},
                          .lighting = kShowcase,
-                         .pixelsPerUnit = 1e9f};
+                         // Seen straight on from afar, so that a unit is as many pixels wherever it stands.
+                         .pixelsPerUnit = ScaleFactor() * 10 * kDepth};
     Walk([&](Object& object, const CanvasState& state) {
         if (state.tint.a <= 0 || state.clip.Empty()) return;
         for (const auto& component : object.Components()) {
