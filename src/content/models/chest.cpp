@@ -11,7 +11,7 @@ constexpr float kHalfWidth = 0.95f, kHalfDepth = 0.66f, kRim = 1.02f;  // the ri
 constexpr float kVault = 0.6f, kLidBand = 0.16f;                       // the lid's arch stands on its band
 constexpr Color kGold = Rgb(0xffc62e), kPaleGold = Rgb(0xffe88a), kDeepGold = Rgb(0xe8961a);
 constexpr Vec3 kFacing{90, 0, 0}, kSideways{0, 90, 0};
-constexpr float kCoarseBelow = 100;  // pixels of radius on the screen; a rivet is then less than two across
+constexpr float kCoarseBelow = 100;  // pixels of radius on the screen, at which a bevel is two across
 
 struct Paint {
     Color plank, lining, jewel;
