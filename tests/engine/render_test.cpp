@@ -2,6 +2,7 @@
 
 #include "engine/core/locator.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -193,6 +194,38 @@ TEST_F(PictureTest, AMeshIsDrawnInItsSimplerFormOnceItIsSmallInTheWorldOrOnACanv
         EXPECT_THAT(Pixel(Vec2(c.position) * pixels), Is(c.seen)) << c.parent.Name() << " " << c.size;
         model.SetActive(false);
     }
+}
+
+/// A picture of one-pixel stripes, red and green, as a unit square in the world.
+class Stripes final : public Renderer {
+public:
+    Stripes() {
+        Bitmap stripes(64, 64);
+        for (std::size_t i = 0; i < stripes.pixels.size(); ++i) stripes.pixels[i] = i % 2 ? 0xffff0000 : 0xff00ff00;
+        _picture = std::make_shared<const Bitmap>(std::move(stripes));
+    }
+
+    void Submit(DrawList& list) const override {
+        list.AddPicture(_picture, {.unlit = true}, Owner().WorldMatrix(), kWhite);
+    }
+
+private:
+    BitmapRef _picture;
+};
+
+TEST_F(PictureTest, APictureFarAwayShowsTheMeanOfItsColours) {
+    world.AddChild("Stripes").SetLocalScale(Vec3(0.8f)).Add<Stripes>();  // eight pixels across
+    Draw();
+    EXPECT_THAT(Pixel({0, 0}), Is({0.5f, 0.5f, 0}));
+}
+
+TEST(Bitmap, HalvedTakesTheMeanOfEachChannelAndKeepsAnOddEdge) {
+    Bitmap odd(3, 1);
+    odd.pixels = {0xff0000ffu, 0x01000001u, 0x80402010u};
+    const Bitmap half = Halved(odd);
+    ASSERT_EQ(half.width * half.height, 1);
+    EXPECT_EQ(half.pixels[0], 0x80000080u);  // each byte rounded alone, with no carry into the next
+    EXPECT_EQ(Halved(half).pixels, half.pixels);
 }
 
 TEST(Camera, TheHorizonIsWhereAFarPointAtEyeLevelIsSeen) {

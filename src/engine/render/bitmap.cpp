@@ -42,6 +42,27 @@ void Bitmap::SavePng(const std::string& path) const {
     if (status != CAIRO_STATUS_SUCCESS) Throw("Cannot write {}: {}", path, cairo_status_to_string(status));
 }
 
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+    const auto at = [&](int x, int y) {
+        return bitmap.pixels[std::min(y, bitmap.height - 1) * bitmap.width + std::min(x, bitmap.width - 1)];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint32_t four[]{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                       at(2 * x + 1, 2 * y + 1)};
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2;  // rounds to the nearest
+                for (const std::uint32_t pixel : four) sum += pixel >> shift & 0xff;
+                mean |= sum / 4 << shift;
+            }
+            half.pixels[y * half.width + x] = mean;
+        }
+    }
+    return half;
+}
+
 BitmapRef RasteriseSvg(const std::string& name, glm::ivec2 size) {
     constexpr std::size_t kSizesKept = 12;  // resizing the window would otherwise collect them without end
     Svg& svg = LoadSvg(name);

@@ -24,6 +24,9 @@ struct Bitmap {
 
 using BitmapRef = std::shared_ptr<const Bitmap>;
 
+/// Half as wide and half as high, at least one pixel each way; each pixel is the mean of the two by two it covers.
+Bitmap Halved(const Bitmap& bitmap);
+
 /// An SVG file of assets/, such as "icons/crystal", stretched to that many pixels. Cached; throws if there is none.
 BitmapRef RasteriseSvg(const std::string& name, glm::ivec2 size);
 /// Its width over its height.

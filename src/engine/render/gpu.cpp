@@ -77,6 +77,14 @@ void SetSampling(GLint shrinking, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// Into the bound texture, as that level of detail.
+void Load(const Bitmap& bitmap, int level) {
+    std::vector<std::uint32_t> rgba = bitmap.pixels;
+    for (std::uint32_t& pixel : rgba) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
+}
+
 }  // namespace
 
 Gpu::Gpu()
@@ -146,11 +154,16 @@ void Gpu::Bind(const BitmapRef& bitmap, bool tiled) {
     glBindTexture(GL_TEXTURE_2D, upload.texture);
     if (!fresh) return;
     upload.source = bitmap;
-    std::vector<std::uint32_t> rgba = bitmap->pixels;
-    for (std::uint32_t& pixel : rgba) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.data());
-    if (tiled) glGenerateMipmap(GL_TEXTURE_2D);
+    Load(*bitmap, 0);
+    // Made here rather than by the driver: a software renderer that draws the levels itself waits for everything
+    // drawn so far, each frame, before it first samples the picture.
+    const Bitmap* above = bitmap.get();
+    Bitmap level;
+    for (int index = 1; tiled && (above->width > 1 || above->height > 1); ++index) {
+        level = Halved(*above);
+        Load(level, index);
+        above = &level;
+    }
     SetSampling(tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
