@@ -174,8 +174,9 @@ TEST_F(PictureTest, ACanvasIsBlendedInOrderAndMasksItsModels) {
 }
 
 TEST_F(PictureTest, AMeshIsDrawnInItsSimplerFormOnceItIsSmallInTheWorldOrOnACanvas) {
-    // Red in full, green in its simpler form, which stands in below a radius of 30 pixels.
-    const MeshRef simpler = MeshBuilder().Box(kGreen, Vec3(1), {}, 0).Build();
+    // Red in full, green in its simpler form below a radius of 30 pixels, and white in the simplest below 10.
+    const MeshRef simplest = MeshBuilder().Box(kWhite, Vec3(1), {}, 0).Build();
+    const MeshRef simpler = MeshBuilder().Box(kGreen, Vec3(1), {}, 0).Build(simplest, 10);
     const MeshRef mesh = MeshBuilder().Box(kRed, Vec3(1), {}, 0).Build(simpler, 30);
     const MaterialRef unlit = MakeMaterial({.unlit = true});
     struct Case {
@@ -185,6 +186,7 @@ TEST_F(PictureTest, AMeshIsDrawnInItsSimplerFormOnceItIsSmallInTheWorldOrOnACanv
         Color seen;
     };
     for (const Case& c : {Case{world, {0, 6, 0}, 3, kGreen},
+                          {world, {3, 0, 0}, 1, kWhite},
                           {world, {0, -6, 0}, 5, kRed},
                           Case{canvas, {0, 60, 0}, 30, kGreen},
                           {canvas, {0, -60, 0}, 50, kRed}}) {

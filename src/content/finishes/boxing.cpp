@@ -77,9 +77,12 @@ const MeshRef& SpringMesh() {
     static const MeshRef mesh = [] {
         constexpr int kPieces = 48;
         const auto at = [](int i) { return Vec3(Cos(i * 45.f) * 2, Sin(i * 45.f) * 2, -12.f * i / kPieces); };
-        MeshBuilder coil;
-        for (int i = 0; i < kPieces; ++i) coil.Sides(5).Rod(kSteel, at(i), at(i + 1), 0.4f);
-        return MeshBuilder().Add(*coil.Build(), {.scale = {1, 1, 1 / 12.f}}).Build();
+        const auto coil = [&](int sides) {
+            MeshBuilder coil;
+            for (int i = 0; i < kPieces; ++i) coil.Sides(sides).Rod(kSteel, at(i), at(i + 1), 0.4f);
+            return MeshBuilder().Add(*coil.Build(), {.scale = {1, 1, 1 / 12.f}});
+        };
+        return coil(5).Build(coil(3).Build(), 60);
     }();
     return mesh;
 }

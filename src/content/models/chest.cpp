@@ -12,17 +12,22 @@ constexpr float kVault = 0.6f, kLidBand = 0.16f;                       // the li
 constexpr Color kGold = Rgb(0xffc62e), kPaleGold = Rgb(0xffe88a), kDeepGold = Rgb(0xe8961a);
 constexpr Vec3 kFacing{90, 0, 0}, kSideways{0, 90, 0};
 constexpr float kCoarseBelow = 100;  // pixels of radius on the screen, at which a bevel is two across
+constexpr float kFarBelow = 40;      // at which the arches' bevels and steps are lost in a pixel or two
 
 struct Paint {
     Color plank, lining, jewel;
 };
 
 /// How finely a chest is made. The coarse one, for when it is small on the screen, has square bars and plates,
-/// coarser rings and no rivets; its lock, clasp and arches stay as they are, since they make its face.
+/// coarser rings and no rivets; its lock, clasp and arches stay as they are, since they make its face. The far one
+/// keeps their shapes but not their bevels, and its curves have a third of the steps.
 struct Detail {
-    bool fine;
-    float Bevel(float wanted) const { return fine ? wanted : 0; }
-    int Steps(int wanted) const { return fine ? wanted : std::max(wanted / 2, 2); }
+    enum Level { kFine, kCoarse, kFar } level;
+    bool Fine() const { return level == kFine; }
+    float Bevel(float wanted) const { return Fine() ? wanted : 0; }
+    float FaceBevel(float wanted) const { return level == kFar ? 0 : wanted; }
+    int Steps(int wanted) const { return std::max(wanted / (level == kFar ? 3 : level == kCoarse ? 2 : 1), 2); }
+    int ArchSteps(int wanted) const { return level == kFar ? std::max(wanted / 3, 1) : wanted; }
 };
 
 constexpr std::array<Paint, 3> kPaints{{
@@ -54,7 +59,7 @@ void Frame(MeshBuilder& mesh, Detail detail, Color color, float y, float height,
 }
 
 void Rivet(MeshBuilder& mesh, Detail detail, const Vec3& position) {
-    if (detail.fine) mesh.Sides(6).Sphere(kPaleGold, 0.05f, {position});
+    if (detail.Fine()) mesh.Sides(6).Sphere(kPaleGold, 0.05f, {position});
 }
 
 void Lock(MeshBuilder& mesh, Detail detail) {
@@ -62,8 +67,8 @@ void Lock(MeshBuilder& mesh, Detail detail) {
                                    {0.17f, -0.25f}, {0.27f, -0.1f},  {0.27f, 0.24f}};
     const Vec3 at{0, 0.7f, -kHalfDepth - 0.08f};
     const Color hole = Rgb(0x40200f);
-    mesh.Extrude(kDeepGold, shield, 0.12f, {at, {}, {1.18f, 1.18f, 1}}, 0.03f);
-    mesh.Extrude(kPaleGold, shield, 0.2f, {at}, 0.04f);
+    mesh.Extrude(kDeepGold, shield, 0.12f, {at, {}, {1.18f, 1.18f, 1}}, detail.FaceBevel(0.03f));
+    mesh.Extrude(kPaleGold, shield, 0.2f, {at}, detail.FaceBevel(0.04f));
     mesh.Sides(detail.Steps(10)).Cylinder(hole, 0.08f, 0.22f, {at + Vec3(0, 0.02f, 0), kFacing});
     mesh.Extrude(hole, {{-0.025f, 0}, {-0.06f, -0.18f}, {0.06f, -0.18f}, {0.025f, 0}}, 0.22f, {at});
 }
@@ -96,26 +101,30 @@ MeshBuilder LidOf(const Paint& paint, Detail detail) {
     const At arch{{0, kLidBand, 0}, kSideways};
     for (int i = 0; i < kStaves; ++i) {
         const float from = 180.f * i / kStaves, to = 180.f * (i + 1) / kStaves;
-        mesh.Extrude(paint.plank.Darker(i % 2 * 0.09f), ArchPiece(from + 0.9f, to - 0.9f, 2, -0.06f, 0),
-                     2 * kHalfWidth - 0.1f, arch);
+        mesh.Extrude(paint.plank.Darker(i % 2 * 0.09f),
+                     ArchPiece(from + 0.9f, to - 0.9f, detail.ArchSteps(2), -0.06f, 0), 2 * kHalfWidth - 0.1f,
+                     arch);
     }
-    mesh.Extrude(paint.lining, ArchPiece(0, 180, 8, -0.12f, -0.03f), 2 * kHalfWidth - 0.14f, arch);
+    mesh.Extrude(paint.lining, ArchPiece(0, 180, detail.ArchSteps(8), -0.12f, -0.03f), 2 * kHalfWidth - 0.14f,
+                 arch);
     Frame(mesh, detail, kGold, kLidBand / 2 + 0.01f, kLidBand, 0.19f, 0.06f);
     mesh.Mirrored([&](MeshBuilder& half) {
         std::vector<Vec2> gable;
-        for (int i = 0; i <= 8; ++i) gable.push_back(OnArch(22.5f * i, -0.03f));
+        const int steps = detail.ArchSteps(8);
+        for (int i = 0; i <= steps; ++i) gable.push_back(OnArch(180.f * i / steps, -0.03f));
         half.Extrude(paint.plank.Darker(0.12f), gable, 0.08f, {{kHalfWidth - 0.05f, kLidBand, 0}, kSideways});
-        half.Extrude(kGold, ArchPiece(0, 180, 12, -0.11f, 0.06f), 0.28f,
-                     {{kHalfWidth - 0.09f, kLidBand, 0}, kSideways}, 0.035f);
+        half.Extrude(kGold, ArchPiece(0, 180, detail.ArchSteps(12), -0.11f, 0.06f), 0.28f,
+                     {{kHalfWidth - 0.09f, kLidBand, 0}, kSideways}, detail.FaceBevel(0.035f));
         for (const float degrees : {22.f, 56.f, 90.f, 124.f}) {
             const Vec2 spot = OnArch(degrees, 0.055f);
             Rivet(half, detail, {kHalfWidth - 0.09f, kLidBand + spot.y, -spot.x});
         }
     });
-    mesh.Extrude(kGold, ArchPiece(0, 180, 12, -0.02f, 0.04f), 0.26f, arch, 0.02f);
+    mesh.Extrude(kGold, ArchPiece(0, 180, detail.ArchSteps(12), -0.02f, 0.04f), 0.26f, arch,
+                 detail.FaceBevel(0.02f));
     const Vec3 clasp{0, 0.25f, -kHalfDepth - 0.09f};
-    mesh.Extrude(kPaleGold, StarOutline(6, 0.29f, 0.26f), 0.16f, {clasp}, 0.04f);
-    mesh.Extrude(paint.jewel, StarOutline(3, 0.2f, 0.2f), 0.3f, {clasp}, 0.08f);
+    mesh.Extrude(kPaleGold, StarOutline(6, 0.29f, 0.26f), 0.16f, {clasp}, detail.FaceBevel(0.04f));
+    mesh.Extrude(paint.jewel, StarOutline(3, 0.2f, 0.2f), 0.3f, {clasp}, detail.FaceBevel(0.08f));
     MeshBuilder lid;
     lid.Add(*mesh.Build(), {{0, 0, -kHalfDepth}});
     return lid;
@@ -130,8 +139,12 @@ const Parts& PartsOf(ChestLook look) {
     const auto index = static_cast<std::size_t>(look);
     const Paint& paint = kPaints[index];
     if (!built[index].body) {
-        built[index] = {BodyOf(paint, {true}).Build(BodyOf(paint, {false}).Build(), kCoarseBelow),
-                        LidOf(paint, {true}).Build(LidOf(paint, {false}).Build(), kCoarseBelow)};
+        const auto build = [](const MeshBuilder& fine, const MeshBuilder& coarse, const MeshBuilder& far) {
+            return fine.Build(coarse.Build(far.Build(), kFarBelow), kCoarseBelow);
+        };
+        using enum Detail::Level;
+        built[index] = {build(BodyOf(paint, {kFine}), BodyOf(paint, {kCoarse}), BodyOf(paint, {kFar})),
+                        build(LidOf(paint, {kFine}), LidOf(paint, {kCoarse}), LidOf(paint, {kFar}))};
     }
     return built[index];
 }

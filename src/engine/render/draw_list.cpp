@@ -27,11 +27,12 @@ void DrawList::Add(const MeshRef& mesh, const Material& material, const Mat4& wo
     if (!(radius > 0) || !Sees(bounds.centre, radius)) return;
     if (material.receivesShadows) shadowReceivers.push_back(bounds);
 
-    const bool distant = mesh->distant && radius * _view.pixelsPerUnit <
-                                              mesh->distantBelow * Distance(bounds.centre, _view.position);
+    const float pixels = radius * _view.pixelsPerUnit / Distance(bounds.centre, _view.position);
+    const MeshRef* shown = &mesh;
+    while ((*shown)->distant && pixels < (*shown)->distantBelow) shown = &(*shown)->distant;
     const BitmapRef texture =
         material.texture.empty() ? nullptr : RasteriseSvg(material.texture, glm::ivec2(kTextureSize));
-    Append(distant ? mesh->distant : mesh, texture, material, world, color);
+    Append(*shown, texture, material, world, color);
 }
 
 void DrawList::AddPicture(const BitmapRef& bitmap, const Material& material, const Mat4& world,

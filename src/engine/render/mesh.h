@@ -21,7 +21,7 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
-    /// A simpler one, for when its radius on the screen is smaller than so many pixels.
+    /// A simpler one, for when its radius on the screen is smaller than so many pixels. It may have its own.
     std::shared_ptr<const Mesh> distant;
     float distantBelow = 0;
 };
