@@ -173,6 +173,35 @@ TEST_F(PictureTest, ACanvasIsBlendedInOrderAndMasksItsModels) {
     EXPECT_THAT(Pixel({20, -80}), Is(kBlue));
 }
 
+TEST_F(PictureTest, TextsAndShapesOnTheCanvasShareOneCallAsTheTextsChange) {
+    std::vector<Label*> labels;
+    for (int row = 0; row < 4; ++row) {
+        Area(canvas, {-35, 90 - 60 * row}, {30, 30}).Add<Image>().color = kGreen;
+        Label& label = Area(canvas, {25, 90 - 60 * row}, {70, 50}).Add<Label>();
+        label.style.size = 40;
+        labels.push_back(&label);
+    }
+    // Each frame brings new pictures and lets old ones go, so that the atlas fills up and starts afresh.
+    for (int frame = 0; frame < 300; ++frame) {
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->text = fmt::format("{}", frame * 4 + i);
+        Draw();
+    }
+    for (Label* label : labels) label->text = "I";
+    Draw();
+    EXPECT_EQ(graphics.DrawCalls(), 2);  // the sky, then the whole canvas
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_THAT(Pixel({-35, 90 - 60 * row}), Is(kGreen)) << row;
+        EXPECT_THAT(Pixel({25, 90 - 60 * row}), Is(kWhite)) << row;
+        EXPECT_THAT(Pixel({45, 90 - 60 * row}), Is(kBlue)) << row;
+    }
+
+    labels[1]->style.size = 230;  // too tall to share, so drawn on its own, between the calls before and after it
+    Draw();
+    EXPECT_EQ(graphics.DrawCalls(), 4);
+    EXPECT_THAT(Pixel({25, 30}), Is(kWhite));
+    EXPECT_THAT(Pixel({-35, -30}), Is(kGreen));
+}
+
 TEST_F(PictureTest, AMeshIsDrawnInItsSimplerFormOnceItIsSmallInTheWorldOrOnACanvas) {
     // Red in full, green in its simpler form below a radius of 30 pixels, and white in the simplest below 10.
     const MeshRef simplest = MeshBuilder().Box(kWhite, Vec3(1), {}, 0).Build();
@@ -221,13 +250,18 @@ TEST_F(PictureTest, APictureFarAwayShowsTheMeanOfItsColours) {
     EXPECT_THAT(Pixel({0, 0}), Is({0.5f, 0.5f, 0}));
 }
 
-TEST(Bitmap, HalvedTakesTheMeanOfEachChannelAndKeepsAnOddEdge) {
-    Bitmap odd(3, 1);
-    odd.pixels = {0xff0000ffu, 0x01000001u, 0x80402010u};
+TEST(Bitmap, HalvedBlendsEachChannelAloneAndKeepsAnOddOneInPlace) {
+    Bitmap even(2, 2);
+    even.pixels = {0xff0000ffu, 0x01000001u, 0xff0000ffu, 0x01000001u};
+    EXPECT_EQ(Halved(even).pixels,
+              std::vector{0x80000080u});  // each byte rounded alone, with no carry into the next
+
+    // The middles of the half's two pixels fall at 0.75 and 3.25 among the five, so that neither shifts.
+    Bitmap odd(5, 1);
+    odd.pixels = {0xff000000u, 0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xff000000u};
     const Bitmap half = Halved(odd);
-    ASSERT_EQ(half.width * half.height, 1);
-    EXPECT_EQ(half.pixels[0], 0x80000080u);  // each byte rounded alone, with no carry into the next
-    EXPECT_EQ(Halved(half).pixels, half.pixels);
+    ASSERT_EQ(half.width, 2);
+    EXPECT_EQ(half.pixels, (std::vector{0xffbf0000u, 0xff0000bfu}));
 }
 
 TEST(Camera, TheHorizonIsWhereAFarPointAtEyeLevelIsSeen) {

@@ -44,20 +44,34 @@ void Bitmap::SavePng(const std::string& path) const {
 
 Bitmap Halved(const Bitmap& bitmap) {
     Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
-    const auto at = [&](int x, int y) {
-        return bitmap.pixels[std::min(y, bitmap.height - 1) * bitmap.width + std::min(x, bitmap.width - 1)];
+    // Where the middle of a pixel of the half falls among those of the whole: the two it lies between, and how far
+    // it is from the first.
+    struct Between {
+        int first, second;
+        float along;
+    };
+    const auto between = [](int index, int whole, int halfSize) {
+        const float at = (static_cast<float>(index) + 0.5f) * static_cast<float>(whole) / halfSize - 0.5f;
+        const int first = std::clamp(static_cast<int>(std::floor(at)), 0, whole - 1);
+        return Between{first, std::min(first + 1, whole - 1), at - static_cast<float>(first)};
     };
     for (int y = 0; y < half.height; ++y) {
+        const Between row = between(y, bitmap.height, half.height);
         for (int x = 0; x < half.width; ++x) {
-            const std::uint32_t four[]{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                       at(2 * x + 1, 2 * y + 1)};
-            std::uint32_t mean = 0;
+            const Between column = between(x, bitmap.width, half.width);
+            const auto at = [&](int ix, int iy) { return bitmap.pixels[iy * bitmap.width + ix]; };
+            const std::pair<std::uint32_t, float> four[]{
+                {at(column.first, row.first), (1 - column.along) * (1 - row.along)},
+                {at(column.second, row.first), column.along * (1 - row.along)},
+                {at(column.first, row.second), (1 - column.along) * row.along},
+                {at(column.second, row.second), column.along * row.along}};
+            std::uint32_t blend = 0;
             for (int shift = 0; shift < 32; shift += 8) {
-                std::uint32_t sum = 2;  // rounds to the nearest
-                for (const std::uint32_t pixel : four) sum += pixel >> shift & 0xff;
-                mean |= sum / 4 << shift;
+                float sum = 0.5f;  // rounds to the nearest
+                for (const auto& [pixel, weight] : four) sum += static_cast<float>(pixel >> shift & 0xff) * weight;
+                blend |= std::min(static_cast<std::uint32_t>(sum), 255u) << shift;
             }
-            half.pixels[y * half.width + x] = mean;
+            half.pixels[y * half.width + x] = blend;
         }
     }
     return half;

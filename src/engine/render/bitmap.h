@@ -24,7 +24,13 @@ struct Bitmap {
 
 using BitmapRef = std::shared_ptr<const Bitmap>;
 
-/// Half as wide and half as high, at least one pixel each way; each pixel is the mean of the two by two it covers.
+/// A pixel in the byte order that OpenGL reads as RGBA.
+constexpr std::uint32_t ToRgba(std::uint32_t pixel) {
+    return (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+}
+
+/// Half as wide and half as high, at least one pixel each way. Each pixel blends those nearest its middle, as a
+/// linear filter would: where the size is even, that is the mean of the two by two that it covers.
 Bitmap Halved(const Bitmap& bitmap);
 
 /// An SVG file of assets/, such as "icons/crystal", stretched to that many pixels. Cached; throws if there is none.

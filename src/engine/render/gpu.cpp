@@ -80,7 +80,7 @@ void SetSampling(GLint shrinking, GLint wrap) {
 /// Into the bound texture, as that level of detail.
 void Load(const Bitmap& bitmap, int level) {
     std::vector<std::uint32_t> rgba = bitmap.pixels;
-    for (std::uint32_t& pixel : rgba) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+    for (std::uint32_t& pixel : rgba) pixel = ToRgba(pixel);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.data());
 }
@@ -124,10 +124,15 @@ void Gpu::WarmUp() {
     DrawWorld(list);
 }
 
-void Gpu::BeginFrame() {
+void Gpu::BeginFrame(std::span<const Painter::Layer> canvas) {
     _drawCalls = _slicesUsed = 0;
     DropOrphans();
     const Screen& screen = Use<Screen>();
+    std::vector<BitmapRef> pictures;
+    for (const Painter::Layer& layer : canvas) {
+        if (layer.texture) pictures.push_back(layer.texture);
+    }
+    _atlas.Place(pictures, screen.Size());
     glViewport(screen.Origin().x, screen.Origin().y, screen.Size().x, screen.Size().y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -189,19 +194,49 @@ void Gpu::Clip(const Rect& clip) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-void Gpu::Draw(const Painter::Layer& layer) {
-    const GLuint program = _flatPrograms[layer.texture ? 1 : 0];
+void Gpu::Draw(std::span<const Painter::Layer> layers) {
+    while (!layers.empty()) {
+        const Painter::Layer& first = layers.front();
+        if (first.texture && !_atlas.Find(first.texture)) {
+            Bind(first.texture, false);
+            DrawFlat(first.triangles, first, true);
+            layers = layers.subspan(1);
+            continue;
+        }
+        // Blending leaves what is opaque as it is, so that opaque and blended layers can go together.
+        Painter::Layer look{.clip = first.clip, .opaque = true};
+        bool textured = false;
+        std::size_t taken = 0;
+        _merged.clear();
+        for (const Painter::Layer& layer : layers) {
+            const Rect* area = layer.texture ? _atlas.Find(layer.texture) : nullptr;
+            if (layer.clip != look.clip || (layer.texture && !area)) break;
+            for (Painter::Point point : layer.triangles) {
+                point.uv = area ? glm::mix(area->min, area->max, point.uv) : _atlas.White();
+                _merged.push_back(point);
+            }
+            textured |= area != nullptr;
+            look.opaque &= layer.opaque;
+            ++taken;
+        }
+        glBindTexture(GL_TEXTURE_2D, _atlas.Texture());
+        DrawFlat(_merged, look, textured);
+        layers = layers.subspan(taken);
+    }
+}
+
+void Gpu::DrawFlat(std::span<const Painter::Point> triangles, const Painter::Layer& look, bool textured) {
+    const GLuint program = _flatPrograms[textured ? 1 : 0];
     const Vec2 size = Use<Screen>().Size();
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screenSize"), size.x, size.y);
-    if (layer.texture) Bind(layer.texture, false);
-    Clip(layer.clip);
+    Clip(look.clip);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    Switch(GL_BLEND, !layer.opaque);
+    Switch(GL_BLEND, !look.opaque);
     glBindVertexArray(_flatLayout);
-    Fill<Painter::Point>(GL_ARRAY_BUFFER, _flatBuffer, layer.triangles);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.triangles.size()));
+    Fill<Painter::Point>(GL_ARRAY_BUFFER, _flatBuffer, triangles);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     ++_drawCalls;
 }
 

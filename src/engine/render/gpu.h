@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/painter.h"
 
 namespace bv {
@@ -14,8 +15,10 @@ class Gpu {
 public:
     Gpu();
 
-    void BeginFrame();
-    void Draw(const Painter::Layer& layer);
+    /// Before anything is drawn, with the canvas's layers that the frame will draw.
+    void BeginFrame(std::span<const Painter::Layer> canvas = {});
+    /// Neighbours that share a clip and whose pictures are in the atlas go in one call.
+    void Draw(std::span<const Painter::Layer> layers);
     void DrawWorld(DrawList& list);
     /// Over all that is there, whatever its depth.
     void DrawOnTop(DrawList& list, const Rect& clip);
@@ -34,12 +37,15 @@ private:
     void Bind(const BitmapRef& bitmap, bool tiled);
     void Bind(const MeshRef& mesh);
     void Clip(const Rect& clip);
+    void DrawFlat(std::span<const Painter::Point> triangles, const Painter::Layer& look, bool textured);
     void DrawBatches(DrawList& list, bool fading);
 
     std::array<GLuint, 2> _flatPrograms;   // plain, textured
     std::array<GLuint, 4> _modelPrograms;  // plain, textured; then both with shadows
     GLuint _flatLayout = 0, _flatBuffer = 0, _instanceBuffer = 0, _viewBuffer = 0, _shadowTexture = 0;
     std::unordered_map<const void*, Upload> _uploads;
+    Atlas _atlas;
+    std::vector<Painter::Point> _merged;
     Vec4 _shadowArea;
     int _drawCalls = 0, _slicesUsed = 0;
 };

@@ -84,22 +84,33 @@ void Graphics::DrawFrame() {
     Painter painter;
     for (const Ref<Canvas>& canvas : Canvas::InDrawingOrder()) canvas->Paint(painter);
 
-    _gpu->BeginFrame();
+    _gpu->BeginFrame(painter.layers);
     if (!painter.covered) {
         const Ref<Camera> camera = TopCamera();
-        _gpu->Draw(Sky(camera));
+        const Painter::Layer sky = Sky(camera);
+        _gpu->Draw({&sky, 1});
         if (camera) {
             DrawList world = GatherWorld(*camera);
             _gpu->DrawWorld(world);
         }
     }
-    for (Painter::Layer& layer : painter.layers)
-        layer.models ? _gpu->DrawOnTop(*layer.models, layer.clip) : _gpu->Draw(layer);
+    const auto hasModels = [](const Painter::Layer& layer) { return layer.models.has_value(); };
+    for (auto layer = painter.layers.begin(); layer != painter.layers.end();) {
+        if (layer->models) {
+            _gpu->DrawOnTop(*layer->models, layer->clip);
+            ++layer;
+        } else {
+            const auto flatEnd = std::find_if(layer, painter.layers.end(), hasModels);
+            _gpu->Draw({layer, flatEnd});
+            layer = flatEnd;
+        }
+    }
 }
 
 void Graphics::DrawEmptyFrame() {
     _gpu->BeginFrame();
-    _gpu->Draw(Sky(TopCamera()));
+    const Painter::Layer sky = Sky(TopCamera());
+    _gpu->Draw({&sky, 1});
 }
 
 void Graphics::Finish() {
