@@ -85,6 +85,18 @@ void Load(const Bitmap& bitmap, int level) {
                  rgba.data());
 }
 
+/// Whether a plain layer covers so much that sampling a picture for each of its pixels would cost more than a call.
+bool Broad(const Painter::Layer& layer) {
+    constexpr float kBroad = 40'000;  // pixels
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < layer.triangles.size() && area <= kBroad; i += 3) {
+        const Vec2 a = layer.triangles[i].position, b = layer.triangles[i + 1].position,
+                   c = layer.triangles[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area > kBroad;
+}
+
 }  // namespace
 
 Gpu::Gpu()
@@ -203,14 +215,17 @@ void Gpu::Draw(std::span<const Painter::Layer> layers) {
             layers = layers.subspan(1);
             continue;
         }
-        // Blending leaves what is opaque as it is, so that opaque and blended layers can go together.
+        // Blending leaves what is opaque as it is, so that opaque and blended layers can go together. Broad plain
+        // ones go apart from pictures, as their pixels would cost more than a call.
         Painter::Layer look{.clip = first.clip, .opaque = true};
+        const bool plain = !first.texture && Broad(first);
         bool textured = false;
         std::size_t taken = 0;
         _merged.clear();
         for (const Painter::Layer& layer : layers) {
             const Rect* area = layer.texture ? _atlas.Find(layer.texture) : nullptr;
             if (layer.clip != look.clip || (layer.texture && !area)) break;
+            if (plain ? layer.texture != nullptr : !layer.texture && Broad(layer)) break;
             for (Painter::Point point : layer.triangles) {
                 point.uv = area ? glm::mix(area->min, area->max, point.uv) : _atlas.White();
                 _merged.push_back(point);
