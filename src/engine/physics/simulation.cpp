@@ -83,6 +83,8 @@ Simulation::Simulation(const PhysicsWorld& physics)
       _dispatcher(&_configuration),
       _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
     _world.setForceUpdateAllAabbs(false);
+    // Pairs are found once a step, tree against tree, rather than for each body as it moves.
+    _broadphase.m_deferedcollide = true;
     _world.getPairCache()->setOverlapFilterCallback(this);
     _world.getSolverInfo().m_restitutionVelocityThreshold = 4;
     _dispatcher.setDispatcherFlags(0);  // contacts break at a fixed distance, however large the shapes
