@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include "engine/render/gpu.h"
+
 namespace bv {
 namespace {
 
@@ -58,10 +60,7 @@ void Atlas::Resize(glm::ivec2 size) {
     if (_texture == 0) glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (const GLenum setting : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, setting, GL_LINEAR);
-    for (const GLenum setting : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, setting, GL_CLAMP_TO_EDGE);
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     _size = size;
     Clear();
 }

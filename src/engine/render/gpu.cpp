@@ -71,12 +71,6 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-void SetSampling(GLint shrinking, GLint wrap) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-}
-
 /// Into the bound texture, as that level of detail.
 void Load(const Bitmap& bitmap, int level) {
     std::vector<std::uint32_t> rgba = bitmap.pixels;
@@ -98,6 +92,12 @@ bool Broad(const Painter::Layer& layer) {
 }
 
 }  // namespace
+
+void SetSampling(GLint shrinking, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
 
 Gpu::Gpu()
     : _flatPrograms{Compile("flat", false), Compile("flat", true)},
@@ -211,44 +211,43 @@ void Gpu::Draw(std::span<const Painter::Layer> layers) {
         const Painter::Layer& first = layers.front();
         if (first.texture && !_atlas.Find(first.texture)) {
             Bind(first.texture, false);
-            DrawFlat(first.triangles, first, true);
+            DrawFlat(first.triangles, first.clip, !first.opaque, true);
             layers = layers.subspan(1);
             continue;
         }
         // Blending leaves what is opaque as it is, so that opaque and blended layers can go together. Broad plain
         // ones go apart from pictures, as their pixels would cost more than a call.
-        Painter::Layer look{.clip = first.clip, .opaque = true};
         const bool plain = !first.texture && Broad(first);
-        bool textured = false;
+        bool textured = false, blended = false;
         std::size_t taken = 0;
         _merged.clear();
         for (const Painter::Layer& layer : layers) {
             const Rect* area = layer.texture ? _atlas.Find(layer.texture) : nullptr;
-            if (layer.clip != look.clip || (layer.texture && !area)) break;
+            if (layer.clip != first.clip || (layer.texture && !area)) break;
             if (plain ? layer.texture != nullptr : !layer.texture && Broad(layer)) break;
             for (Painter::Point point : layer.triangles) {
                 point.uv = area ? glm::mix(area->min, area->max, point.uv) : _atlas.White();
                 _merged.push_back(point);
             }
             textured |= area != nullptr;
-            look.opaque &= layer.opaque;
+            blended |= !layer.opaque;
             ++taken;
         }
         glBindTexture(GL_TEXTURE_2D, _atlas.Texture());
-        DrawFlat(_merged, look, textured);
+        DrawFlat(_merged, first.clip, blended, textured);
         layers = layers.subspan(taken);
     }
 }
 
-void Gpu::DrawFlat(std::span<const Painter::Point> triangles, const Painter::Layer& look, bool textured) {
+void Gpu::DrawFlat(std::span<const Painter::Point> triangles, const Rect& clip, bool blended, bool textured) {
     const GLuint program = _flatPrograms[textured ? 1 : 0];
     const Vec2 size = Use<Screen>().Size();
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screenSize"), size.x, size.y);
-    Clip(look.clip);
+    Clip(clip);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    Switch(GL_BLEND, !look.opaque);
+    Switch(GL_BLEND, blended);
     glBindVertexArray(_flatLayout);
     Fill<Painter::Point>(GL_ARRAY_BUFFER, _flatBuffer, triangles);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));

@@ -10,6 +10,9 @@
 
 namespace bv {
 
+/// For the bound texture: how it is read when drawn smaller, and beyond its edges.
+void SetSampling(GLint shrinking, GLint wrap);
+
 /// The OpenGL side of drawing. What it makes goes with its context. Private to the render folder.
 class Gpu {
 public:
@@ -37,7 +40,7 @@ private:
     void Bind(const BitmapRef& bitmap, bool tiled);
     void Bind(const MeshRef& mesh);
     void Clip(const Rect& clip);
-    void DrawFlat(std::span<const Painter::Point> triangles, const Painter::Layer& look, bool textured);
+    void DrawFlat(std::span<const Painter::Point> triangles, const Rect& clip, bool blended, bool textured);
     void DrawBatches(DrawList& list, bool fading);
 
     std::array<GLuint, 2> _flatPrograms;   // plain, textured
